@@ -1,0 +1,42 @@
+# Targets are made from folders: a new source file needs no entry anywhere.
+
+# The precompiled header holds only what never changes, once plain and once optimised.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+set(marl_optimise $<$<CONFIG:Debug>:-O2>)
+foreach(pch marl_pch marl_pch_optimised)
+  add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${pch} PRIVATE fmt::fmt)
+  target_precompile_headers(${pch} PRIVATE <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional>
+    <map> <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant>
+    <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+endforeach()
+target_compile_options(marl_pch_optimised PRIVATE ${marl_optimise})
+
+# marl_library(NAME FOLDER [OPTIMISED] [EXCLUDE regex] USES our libraries... WRAPS third-party libraries...)
+function(marl_library name folder)
+  cmake_parse_arguments(arg OPTIMISED EXCLUDE "USES;WRAPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+  endif()
+  add_library(marl_${name} STATIC ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+  target_link_libraries(marl_${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
+  set_target_properties(marl_${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+  if(arg_OPTIMISED)
+    target_compile_options(marl_${name} PRIVATE ${marl_optimise})
+    target_precompile_headers(marl_${name} REUSE_FROM marl_pch_optimised)
+  else()
+    target_precompile_headers(marl_${name} REUSE_FROM marl_pch)
+  endif()
+endfunction()
+
+# marl_program(NAME SOURCES libraries...)
+function(marl_program name patterns)
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  if(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM marl_pch)
+  endif()
+endfunction()
