@@ -1,0 +1,27 @@
+// What the data store asks of the layers above it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace marl::datastore {
+
+struct Upcalls {
+  virtual ~Upcalls() = default;
+
+  // A read failed. Called on the main thread, in a later frame than the read.
+  virtual void ShowMasterDataError() {}  // error popup 107, then "LoadingScene"
+  virtual void ShowDBErrorAndRecover(const std::string& /*error_info*/) {}
+
+  virtual void SetPointUI(int /*points*/) {}
+  virtual void SetBadgeCountUp(int /*badge_no*/) {}
+
+  // Called while Util initialises, before an old encrypted save is converted.
+  virtual void UploadBackupUserData(const std::filesystem::path& /*db_path*/, int /*owner_no*/,
+                                    const std::string& /*uuid*/, bool /*is_crypt*/) {}
+};
+
+Upcalls& upcalls();
+void SetUpcalls(Upcalls* upcalls);  // not owned; null restores the defaults
+
+}  // namespace marl::datastore
