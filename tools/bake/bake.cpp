@@ -3,6 +3,7 @@
 #include "tools/bake/build_facts.h"
 #include "tools/bake/bundle/bundle_stage.h"
 #include "tools/bake/files/files_stage.h"
+#include "tools/bake/model/model_stage.h"
 #include "tools/bake/oven.h"
 #include "tools/bake/sprite/sprite_stage.h"
 #include "tools/bake/table/table_stage.h"
@@ -17,6 +18,7 @@ struct Stage {
 
 // The stages with the longest jobs come first, so that the cores finish together.
 constexpr Stage kStages[] = {
+    {"model", AddModelJobs},
     {"sprite", AddSpriteJobs},
     {"table", AddTableJobs},
     {"files", AddFileJobs},

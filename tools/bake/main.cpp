@@ -5,6 +5,7 @@
 
 #include "tools/bake/bake.h"
 #include "tools/bake/build_facts.h"
+#include "tools/bake/model/sheets.h"
 
 namespace {
 
@@ -29,9 +30,32 @@ int main(int argc, char** argv) {
   app.add_option("--out", folders.out, "The folder to bake into");
   app.add_option("--cache", folders.cache, "The folder that keeps results between bakes")->envname("MARL_BAKE_CACHE");
 
+  std::filesystem::path sheet_folder;
+  marl::bake::PreviewRequest preview;
+  app.add_option("--sheet", sheet_folder, "Instead of baking, draw every model and clip into this folder");
+  app.add_option("--preview", preview.recipes, "Instead of baking, draw recipes: FILE.model... OUT.png")
+      ->expected(2, -1);
+  app.add_option("--clip", preview.clips, "With --preview: draw strips of these clips, or of all")->needs("--preview");
+  app.add_option("--view", preview.view, "With --preview: one large picture from YAW PITCH [ZOOM]")
+      ->expected(2, 3)
+      ->needs("--preview");
+
   try {
     app.parse(argc, argv);
-    return BakeAndReport(folders);
+    if (!sheet_folder.empty()) {
+      marl::bake::WriteSheets(folders.assets, sheet_folder);
+      return 0;
+    }
+    if (preview.recipes.empty()) return BakeAndReport(folders);
+    const std::filesystem::path png = preview.recipes.back();
+    if (png.extension() != ".png") throw CLI::ValidationError("--preview", "must end with OUT.png");
+    preview.recipes.pop_back();
+    for (auto up = std::filesystem::absolute(preview.recipes[0]); up.has_relative_path(); up = up.parent_path()) {
+      // A recipe is drawn with the library that it lies beside.
+      if (up.filename() == "assets") folders.assets = up;
+    }
+    marl::bake::WritePreview(preview, folders.assets, png);
+    return 0;
   } catch (const CLI::Success& help) {
     return app.exit(help);
   } catch (const CLI::ParseError& error) {
