@@ -21,8 +21,8 @@ constexpr ShaderInfo kShaders[] = {
 };
 
 // In the order of ShaderFeature.
-constexpr std::string_view kFeatureNames[] = {"SHADED",  "TEXTURED", "SKINNED", "SWAYING", "BOUNCING",
-                                              "GLOWING", "GRADED",   "CURLING", "HULL",    "SHADOW"};
+constexpr std::string_view kFeatureNames[] = {"SHADED", "TEXTURED", "SKINNED", "SWAYING", "BOUNCING", "GLOWING",
+                                              "GRADED", "CURLING",  "HULL",    "SHADOW",  "HALO"};
 
 // Whatever can be worked out for each vertex is: a software renderer pays dearly for every step of a pixel.
 constexpr const char* kVertex = R"(
@@ -77,6 +77,10 @@ void main() {
 #if defined(HULL)
   float wanted = width.x + width.y * (view_projection * vec4(world, 1.0)).w;
   world += swell * min(1.0, wanted * inversesqrt(dot(swell, swell) + 1e-12));
+#elif defined(HALO)
+  float reach = length(swell) + 1e-6;
+  world += swell * min(12.0, width.x / reach);
+  lit = tint * pow(max(dot(swell, to_sun) / reach, 0.0), 4.0);
 #elif defined(SHADOW)
   world.xz += shadow_plane.xy * max(world.y - shadow_plane.z, 0.0);
   world.y = shadow_plane.z;

@@ -19,6 +19,7 @@ enum ShaderFeature : unsigned {
   kCurling = 1 << 7,
   kHullPass = 1 << 8,
   kShadowPass = 1 << 9,
+  kHaloPass = 1 << 10,
 };
 
 struct ShaderInfo {
