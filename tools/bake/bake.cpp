@@ -5,6 +5,7 @@
 #include "tools/bake/files/files_stage.h"
 #include "tools/bake/model/model_stage.h"
 #include "tools/bake/oven.h"
+#include "tools/bake/sound/sound_stage.h"
 #include "tools/bake/sprite/sprite_stage.h"
 #include "tools/bake/table/table_stage.h"
 
@@ -18,10 +19,8 @@ struct Stage {
 
 // The stages with the longest jobs come first, so that the cores finish together.
 constexpr Stage kStages[] = {
-    {"model", AddModelJobs},
-    {"sprite", AddSpriteJobs},
-    {"table", AddTableJobs},
-    {"files", AddFileJobs},
+    {"model", AddModelJobs}, {"sound", AddSoundJobs}, {"sprite", AddSpriteJobs},
+    {"table", AddTableJobs}, {"files", AddFileJobs},
 };
 
 }  // namespace
