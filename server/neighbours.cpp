@@ -14,9 +14,10 @@ constexpr int kCatchUpHours = 73;
 
 // Chances
 constexpr double kBirthsPerShipment = 0.35, kLegendsPerShipment = 0.012, kPracticePerHour = 0.04;
+constexpr int kLeastRankForLegends = 3;
 constexpr double kRecordHeldPerRank = 0.07;
 constexpr double kPlayersLotIgnored = 0.08;
-constexpr std::array kShareOfRarity = {0.0, 1.0, 0.8, 0.55, 0.3, 0.15};
+constexpr std::array kShareOfRarity = {0.0, 1.0, 0.8, 0.55, 0.35, 0.25};
 
 // The auction house
 constexpr int kLotsOnShow = 80;
@@ -27,7 +28,7 @@ struct Span {
 };
 constexpr Span kMinutesBetweenLooks{25, 200}, kMinutesUntilRented{10, 45};
 // As shares of a grown pig's price. Their limit leaves a winning player a profit.
-constexpr Span kLimitForOwnLots{0.25f, 0.8f}, kLimitForPlayersLots{0.5f, 0.9f}, kRaise{0.04f, 0.14f};
+constexpr Span kLimitForOwnLots{0.25f, 0.65f}, kLimitForPlayersLots{0.45f, 0.7f}, kRaise{0.04f, 0.14f};
 
 // The past that a neighbour moves in with
 constexpr std::array kKindsAtRank = {0, 3, 14, 48, 92, 120, 122};
@@ -89,7 +90,7 @@ void MoveIn(World& world, const NeighbourSeed& neighbour) {
 
 void Ship(World& world, const NeighbourSeed& neighbour, RandomStream& dice, int64_t at) {
   const Kind* kind = PickKind(world, neighbour, dice);
-  if (dice.Chance(kLegendsPerShipment)) {
+  if (neighbour.rank >= kLeastRankForLegends && dice.Chance(kLegendsPerShipment)) {
     std::vector<const Kind*> legends;
     for (const Kind& candidate : world.content.kinds) {
       if (candidate.IsLegend()) legends.push_back(&candidate);
@@ -99,7 +100,7 @@ void Ship(World& world, const NeighbourSeed& neighbour, RandomStream& dice, int6
   if (!kind) return;
   const double size = DrawSize(dice);
   RecordShipment(world, {neighbour.no, neighbour.rank, kind->no, WeightAt(*kind, size),
-                         static_cast<int>(kind->value * (0.7 + 0.6 * size)), at});
+                         static_cast<int>(kind->value * (0.6 + 0.4 * size)), at});
   if (kind->IsLegend()) RecordLegend(world, neighbour.no, kind->no, at);
 }
 
@@ -146,7 +147,9 @@ void Exhibit(World& world) {
   for (int64_t count = on_show; count < kLotsOnShow; ++count) {
     const int pig_no = world.CountUp("neighbour_pigs");
     RandomStream dice = DiceFor("lot", {pig_no});
-    const NeighbourSeed& seller = dice.Pick(world.content.neighbours);
+    // The more seasoned of two, so that rare piglets turn up as well.
+    const NeighbourSeed &one = dice.Pick(world.content.neighbours), &other = dice.Pick(world.content.neighbours);
+    const NeighbourSeed& seller = one.rank > other.rank ? one : other;
     const Kind* kind = PickKind(world, seller, dice);
     if (!kind) continue;
     const double weight = Tenths(dice.Range(1.f, 10.f + 2 * kind->rare));
