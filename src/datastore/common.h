@@ -11,6 +11,8 @@
 
 namespace marl::Common {
 
+inline constexpr char APP_VERSION[] = "1.0.0";
+
 // Files
 inline constexpr char DBNAME[] = "appv2.db";
 inline constexpr char OLD_DBNAME[] = "app.db";

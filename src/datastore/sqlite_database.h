@@ -12,6 +12,11 @@ struct sqlite3;
 
 namespace marl {
 
+inline constexpr std::string_view kDumpFirstLine = "PRAGMA foreign_keys=OFF;";
+
+// Letters, digits and '_': a name that is safe to write into a statement.
+bool IsPlainIdentifier(std::string_view name);
+
 class SqliteDatabase {
  public:
   explicit SqliteDatabase(const std::filesystem::path& db_path);  // creates a missing file
@@ -39,7 +44,7 @@ class SqliteDatabase {
   void TransactionRollBack();
 
   // A statement that leaves the connection open even when it fails, so that the transaction
-  // around it can go on. A broken constraint throws ConstraintError.
+  // around it can go on. A broken uniqueness rule throws ConstraintError.
   DataTable Read(std::string_view query, const SqlValues& values = {});
   void Write(std::string_view query, const SqlValues& values = {});
 

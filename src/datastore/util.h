@@ -64,7 +64,7 @@ class Util {
   const Path& GetTemporaryCachePath() const { return APP_DATA_PATH; }
   static void DoErrorSQL() {}
 
-  // The first web link in `text` at or after `from`, as a view into it; empty when there is none.
+  // Stands in for the pattern RegexURL: the first web link in `text` at or after `from`, as a view into it; empty when there is none.
   static std::string_view FindLink(std::string_view text, size_t from = 0);
 
   // ---- Settings and owner identity (util_settings.cpp)
@@ -86,6 +86,8 @@ class Util {
 
   static bool ExportSQLDumpFile(const Path& db_path, const Path& export_file_path, bool is_crypt);
   static bool ImportSQLDumpFile(const Path& tmp_db_path, const Path& import_file_path, bool is_crypt);
+  // Moves a finished database over another in one step, and drops a journal that the old one left. Throws.
+  static void ReplaceDatabase(const Path& from, const Path& to);
   static std::vector<std::string> GetChangedTableList(const Path& db_path, bool is_crypt);
   static bool CheckImportFileOwnerNo(const Path& import_db_path, int import_owner_no);
   std::string GetUserDefaultKey(std::string_view key) const;  // of the old encrypted save
@@ -200,7 +202,7 @@ class Util {
   // Counters of a pair (in either order) and a child. Reading with any 0 gives the total.
   void SetPairData(int pair_pigKind1, int pair_pigKind2, int pigKind);
   void SetBleedingData(int pair_pigKind1, int pair_pigKind2, int pigKind);
-  int GetPairNum(int pair_pigKind1, int pair_pigKind2, int pigKind);
+  int GetPairNum(int pair_pigKind1, int pair_pigKind2, int pigKind);  // throws CellError for an unreadable counter
   int GetBleedingNum(int pair_pigKind1, int pair_pigKind2, int pigKind);
   std::vector<IntMap> GetBleedingData(int setPigKind, int mode);
 
@@ -357,6 +359,12 @@ class Util {
     SqlValues values;
   };
 
+  struct OpenTransaction {
+    SqliteDatabase& database;
+    std::optional<std::string> failure;
+    std::optional<int> points_to_show;  // once they are really stored
+  };
+
   Util() = default;
 
   void InitDB();
@@ -367,9 +375,12 @@ class Util {
   int Insert(std::string_view table_name, std::string_view query, const SqlValues& values);
   void InsertUnless(const Sql& existing, const Sql& insert);
   void Upsert(const Sql& existing, const Sql& update, const Sql& insert);
+  void UpdateExisting(const Sql& existing, const Sql& update);
+  void SetPigColumn(int pig_no, std::string_view column, const SqlValue& value);
+  void CountBreeding(std::string_view counter, int kind1, int kind2, int child);
+  void SetStock(std::string_view table_name, int type, int num);
 
-  SqliteDatabase* transaction_ = nullptr;
-  std::optional<std::string> transaction_failure_;
+  OpenTransaction* transaction_ = nullptr;
 };
 
 }  // namespace marl
