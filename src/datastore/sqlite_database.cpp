@@ -20,19 +20,14 @@ int AuthorizeDump(void*, int action, const char* first, const char*, const char*
   const std::string_view name = first ? first : "";
   const bool allowed = [&] {
     switch (action) {
-      case SQLITE_PRAGMA:
-        return name == "foreign_keys";
+      case SQLITE_PRAGMA: return name == "foreign_keys";
       case SQLITE_CREATE_TABLE:
       case SQLITE_INSERT:
       case SQLITE_DELETE:
-      case SQLITE_READ:
-        return IsPlainIdentifier(name);
-      case SQLITE_CREATE_INDEX:
-        return name.starts_with("sqlite_autoindex_");
-      case SQLITE_UPDATE:
-        return name == "sqlite_master";
-      default:
-        return false;
+      case SQLITE_READ: return IsPlainIdentifier(name);
+      case SQLITE_CREATE_INDEX: return name.starts_with("sqlite_autoindex_");
+      case SQLITE_UPDATE: return name == "sqlite_master";
+      default: return false;
     }
   }();
   return allowed ? SQLITE_OK : SQLITE_DENY;
@@ -99,19 +94,14 @@ class SqliteDatabase::Statement {
         }
         break;
       }
-      case SQLITE_FLOAT:
-        row.emplace_back(sqlite3_column_double(statement, column));
-        break;
-      case SQLITE_TEXT:
-        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-        break;
+      case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(statement, column)); break;
+      case SQLITE_TEXT: row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))); break;
       case SQLITE_BLOB: {
         const auto* bytes = static_cast<const std::byte*>(sqlite3_column_blob(statement, column));
         row.emplace_back(SqlValue::Blob(bytes, bytes + sqlite3_column_bytes(statement, column)));
         break;
       }
-      default:
-        row.emplace_back();
+      default: row.emplace_back();
     }
   }
 

@@ -64,7 +64,8 @@ class Util {
   const Path& GetTemporaryCachePath() const { return APP_DATA_PATH; }
   static void DoErrorSQL() {}
 
-  // Stands in for the pattern RegexURL: the first web link in `text` at or after `from`, as a view into it; empty when there is none.
+  // Stands in for the pattern RegexURL: the first web link in `text` at or after `from`, as a view into it; empty when
+  // there is none.
   static std::string_view FindLink(std::string_view text, size_t from = 0);
 
   // ---- Settings and owner identity (util_settings.cpp)

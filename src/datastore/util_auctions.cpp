@@ -24,8 +24,9 @@ StringMap AsCompleteTexts(const DataRow& row) {
 // ---- Bids
 
 void Util::RegistBidAuctionData(const StringMap& data) {
-  SqlValues values = ValuesOf(data, {"pigNo", "setprice", "weight", "limitdate", "owner", "rare", "isExer", "foodtype",
-                                     "piglet", "sex", "bidcount", "ownername", "bidownername", "bidowner", "bType", "setprice"});
+  SqlValues values =
+      ValuesOf(data, {"pigNo", "setprice", "weight", "limitdate", "owner", "rare", "isExer", "foodtype", "piglet",
+                      "sex", "bidcount", "ownername", "bidownername", "bidowner", "bType", "setprice"});
   values.emplace_back(UtcNowText());
   ExecSQL(
       "INSERT INTO bid_auction_list (pigNo, nowPrice, weight, limitdate, owner, rare, isExer, foodtype, piglet, sex, "
@@ -105,10 +106,13 @@ void Util::RegTmpAucitonData(const std::vector<std::string>& cells) {
       values);
 }
 
-std::vector<StringMap> Util::GetTmpAutionList() { return List(SelectFromUserDB(kSelectSearchRecords), AsCompleteTexts); }
+std::vector<StringMap> Util::GetTmpAutionList() {
+  return List(SelectFromUserDB(kSelectSearchRecords), AsCompleteTexts);
+}
 
 StringMap Util::GetTmpAuctionData(int pigNo, int owner) {
-  return Only(SelectFromUserDB(kSelectSearchRecords + " WHERE pigNo = ? AND owner = ?", {pigNo, owner}), AsCompleteTexts);
+  return Only(SelectFromUserDB(kSelectSearchRecords + " WHERE pigNo = ? AND owner = ?", {pigNo, owner}),
+              AsCompleteTexts);
 }
 
 }  // namespace marl

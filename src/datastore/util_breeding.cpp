@@ -13,7 +13,8 @@ constexpr int kRecipesOnOffer = 2;
 constexpr size_t kOfferFields = 6;
 constexpr size_t kOwnerInfoFields = 10;
 
-const std::string kSelectRecipes = "SELECT no,pair_pigKind1,pair_pigKind2,pigKind,rate,isView FROM bleeding_about WHERE ";
+const std::string kSelectRecipes =
+    "SELECT no,pair_pigKind1,pair_pigKind2,pigKind,rate,isView FROM bleeding_about WHERE ";
 const std::string kEitherParent = "(pair_pigKind1 = ? OR pair_pigKind2 = ?)";
 // Takes PairAndChild's values.
 const std::string kPairAndChild =
@@ -67,9 +68,9 @@ std::optional<std::vector<StringMap>> Util::GetBleedingAboutList(int pigKind, in
 }
 
 std::vector<IntMap> Util::GetBleedingPairAbout(int pigKind) {
-  return List(SelectFromDataDB(
-                  "SELECT DISTINCT pair_pigKind1,pair_pigKind2 FROM bleeding_about WHERE isView = 1 AND " + kEitherParent,
-                  {pigKind, pigKind}),
+  return List(SelectFromDataDB("SELECT DISTINCT pair_pigKind1,pair_pigKind2 FROM bleeding_about WHERE isView = 1 AND " +
+                                   kEitherParent,
+                               {pigKind, pigKind}),
               AsInts);
 }
 
@@ -103,7 +104,8 @@ void Util::SetBleedingComplete(int nType) {
 
 std::vector<int> Util::GetBleedingCompleteList() {
   return IntColumn(
-      SelectFromUserDB("SELECT nType FROM bleeding_complete WHERE nType <= 300 OR nType = 900 OR nType = 901 ORDER BY no"),
+      SelectFromUserDB(
+          "SELECT nType FROM bleeding_complete WHERE nType <= 300 OR nType = 900 OR nType = 901 ORDER BY no"),
       "nType");
 }
 
@@ -149,8 +151,8 @@ void Util::RegPairs(int father_no, int mother_no, int place, int father_kind, in
   ExecSQL(
       "INSERT INTO bleeding_now (date,father_no,mother_no,place,father_kind,mother_kind,father_weight,mother_weight,"
       "father_ownerno,father_ownername) VALUES(?,?,?,?,?,?,?,?,?,?)",
-      {UtcNowText(), father_no, mother_no, place, father_kind, mother_kind, father_weight, mother_weight, father_ownerno,
-       father_ownername});
+      {UtcNowText(), father_no, mother_no, place, father_kind, mother_kind, father_weight, mother_weight,
+       father_ownerno, father_ownername});
   upcalls().SetBadgeCountUp(badge::kPairings);
 }
 
@@ -182,10 +184,11 @@ void Util::RegBleedingHistory(int mother_kind, int father_kind, double mother_we
 }
 
 std::vector<StringMap> Util::GetBleedingHistory(int num) {
-  return List(SelectFromUserDB("SELECT no,date as pairDate,mother_kind,father_kind,mother_weight,father_weight,"
-                               "father_owner_no,father_owner_name FROM bleeding_history ORDER BY date DESC, no DESC LIMIT ?",
-                               {num}),
-              ToPairing);
+  return List(
+      SelectFromUserDB("SELECT no,date as pairDate,mother_kind,father_kind,mother_weight,father_weight,"
+                       "father_owner_no,father_owner_name FROM bleeding_history ORDER BY date DESC, no DESC LIMIT ?",
+                       {num}),
+      ToPairing);
 }
 
 int Util::GetBleedingHistoryNum() {
@@ -209,7 +212,8 @@ std::vector<StringMap> Util::GetTmpOfferList() {
 }
 
 void Util::SetRentalHistory(int pig_no, std::string_view rental_owner) {
-  ExecQuietly("INSERT INTO rental_history (date,pigNo,owner,is_back) VALUES(?,?,?,0)", {UtcNowText(), pig_no, rental_owner});
+  ExecQuietly("INSERT INTO rental_history (date,pigNo,owner,is_back) VALUES(?,?,?,0)",
+              {UtcNowText(), pig_no, rental_owner});
 }
 
 void Util::SetRentalBack(int pig_no, int point) {

@@ -106,8 +106,8 @@ std::string ReadSetting(const Path& db_path, bool is_crypt, std::string_view key
   std::string value;
   IgnoreErrors([&] {
     const auto database = Open(db_path, is_crypt);
-    value = LastText(database->ExecuteQuery("SELECT keyvalue FROM user_default WHERE keyname = ?", {key}).Rows,
-                     "keyvalue");
+    value =
+        LastText(database->ExecuteQuery("SELECT keyvalue FROM user_default WHERE keyname = ?", {key}).Rows, "keyvalue");
   });
   return value;
 }

@@ -88,7 +88,8 @@ std::vector<BonusQuestAbout> Util::GetAllBonusQuestAbout(int start_quest_no, int
 }
 
 std::vector<BonusQuestPrizeAbout> Util::GetBonusQuestPrizeAbout(int quest_no) {
-  return List(SelectFromDataDB("SELECT no,type,kind,num FROM bonus_quest_prize_about WHERE quest_no = ? ORDER BY no", {quest_no}),
+  return List(SelectFromDataDB("SELECT no,type,kind,num FROM bonus_quest_prize_about WHERE quest_no = ? ORDER BY no",
+                               {quest_no}),
               [](const DataRow& row) {
                 return BonusQuestPrizeAbout{
                     .no = row.Int("no"), .type = row.Int("type"), .kind = row.Int("kind"), .num = row.Int("num")};
@@ -111,8 +112,9 @@ BonusQuestInfo Util::GetBonusQuestInfo(int quest_no) {
 
 std::map<int, BonusQuestInfo> Util::GetAllBonusQuestInfo(BonusQuestStatus check_status) {
   const std::string query = "SELECT * FROM bonus_quest_info";
-  const DataRows rows = check_status == BonusQuestStatus::All ? SelectFromUserDB(query)
-                                                              : SelectFromUserDB(query + " WHERE status = ?", {check_status});
+  const DataRows rows = check_status == BonusQuestStatus::All
+                            ? SelectFromUserDB(query)
+                            : SelectFromUserDB(query + " WHERE status = ?", {check_status});
   std::map<int, BonusQuestInfo> quests;
   for (const BonusQuestInfo& info : List(rows, ToQuestInfo)) {
     if (!quests.emplace(info.quest_no, info).second) return {};
@@ -150,7 +152,9 @@ bool Util::IsGetNewBonus() {
 
 // ---- Popup messages
 
-int Util::GetPopupMessageCount(int message_no) { return LastInt(SelectFromUserDB(kFindMessage, {message_no}), "view_count"); }
+int Util::GetPopupMessageCount(int message_no) {
+  return LastInt(SelectFromUserDB(kFindMessage, {message_no}), "view_count");
+}
 
 void Util::SetPopupMessageCount(int message_no, int view_count) {
   IgnoreErrors([&] {
@@ -167,7 +171,8 @@ std::optional<EventAbout> Util::GetEventAbout(int event_no) {
 }
 
 std::optional<EventAbout> Util::GetCurrentEventAbout(std::string_view target_date_utc) {
-  return Last(SelectFromDataDB("SELECT * FROM event_about WHERE start_date_utc < ? AND is_view=1", {target_date_utc}), ToEvent);
+  return Last(SelectFromDataDB("SELECT * FROM event_about WHERE start_date_utc < ? AND is_view=1", {target_date_utc}),
+              ToEvent);
 }
 
 std::vector<EventPrizeAbout> Util::GetEventPrizeAbout(int event_no) {
@@ -176,13 +181,14 @@ std::vector<EventPrizeAbout> Util::GetEventPrizeAbout(int event_no) {
 }
 
 std::vector<EventPrizeAbout> Util::GetEventSpPrizeAbout(int event_no) {
-  return List(SelectFromDataDB("SELECT * FROM event_sp_prize_about WHERE event_no=? ORDER BY need_count DESC", {event_no}),
-              ToEventPrize);
+  return List(
+      SelectFromDataDB("SELECT * FROM event_sp_prize_about WHERE event_no=? ORDER BY need_count DESC", {event_no}),
+      ToEventPrize);
 }
 
 std::vector<int> Util::GetEventStampRallyPigNo(int event_no) {
-  return IntColumn(SelectFromDataDB("SELECT * FROM event_stamp_rally_pig_about WHERE event_no=? ORDER BY no", {event_no}),
-                   "pigNo");
+  return IntColumn(
+      SelectFromDataDB("SELECT * FROM event_stamp_rally_pig_about WHERE event_no=? ORDER BY no", {event_no}), "pigNo");
 }
 
 bool Util::IsEventEntry(int event_no) { return AnyFlag(SelectFromUserDB(kFindEntry, {event_no}), "is_entry"); }
@@ -219,8 +225,9 @@ bool Util::IsEventStampRallyShipment(int event_no, int pigKind) {
 
 void Util::SetEventStampRallyShipmentPigNo(int event_no, int pigKind) {
   IgnoreErrors([&] {
-    InsertUnless({kFindStamp, {event_no, pigKind}},
-                 {"INSERT INTO event_stamp_rally_data (event_no,pig_kind,is_stamped) VALUES(?,?,0)", {event_no, pigKind}});
+    InsertUnless(
+        {kFindStamp, {event_no, pigKind}},
+        {"INSERT INTO event_stamp_rally_data (event_no,pig_kind,is_stamped) VALUES(?,?,0)", {event_no, pigKind}});
   });
 }
 
@@ -255,7 +262,8 @@ void Util::RegPyraRewardEventAbout(const StringMap& inputdata) {
 StringMap Util::GetPyRaRewardEventAbout() {
   const std::string now = UtcNowText();
   const DataRows rows = SelectFromUserDB(
-      "SELECT aid,eno,start_date,end_date FROM pyra_reward_event_about WHERE start_date <= ? AND end_date >= ?", {now, now});
+      "SELECT aid,eno,start_date,end_date FROM pyra_reward_event_about WHERE start_date <= ? AND end_date >= ?",
+      {now, now});
   return Last(rows, AsTexts).value_or(StringMap());
 }
 

@@ -25,7 +25,8 @@ ItemData ToItem(const DataRow& row) {
 }
 
 UserItemData ToUserItem(const DataRow& row) {
-  return {row.Int("no"), row.Text("date"), row.Int("itemNo"), row.Text("useDate"), row.Int("isUse"), row.Int("itemNum")};
+  return {row.Int("no"),       row.Text("date"), row.Int("itemNo"),
+          row.Text("useDate"), row.Int("isUse"), row.Int("itemNum")};
 }
 
 }  // namespace
@@ -39,12 +40,14 @@ std::vector<ItemData> Util::GetItemList(int type, bool isView) {
 }
 
 std::vector<ItemData> Util::GetItemTypeList(int itemtype) {
-  return List(SelectFromDataDB(kSelectItems + " FROM item_about WHERE itemtype = ? ORDER BY listno", {itemtype}), ToItem);
+  return List(SelectFromDataDB(kSelectItems + " FROM item_about WHERE itemtype = ? ORDER BY listno", {itemtype}),
+              ToItem);
 }
 
 std::optional<ItemData> Util::GetItemAbout(int no) {
   const DataRows rows = SelectFromDataDB(
-      "SELECT no, name, price, about, buytype, listno, startDate, endDate, itemtype FROM item_about WHERE no = ?", {no});
+      "SELECT no, name, price, about, buytype, listno, startDate, endDate, itemtype FROM item_about WHERE no = ?",
+      {no});
   if (rows.empty()) return ItemData();
   auto item = Last(rows, ToItem);
   if (item) item->about = WithLineBreaks(item->about);

@@ -90,7 +90,8 @@ std::map<int, int> Rarities(Util& util, const std::set<int>& kinds) {
     SqlValues values;
     while (next != kinds.end() && values.size() < kMostMarks) values.emplace_back(*next++);
     const std::string marks = Join(std::vector<std::string>(values.size(), "?"), ",");
-    for (const auto& kind : ReadableKinds(util.SelectFromDataDB(kSelectKinds + " WHERE pNo IN (" + marks + ")", values))) {
+    for (const auto& kind :
+         ReadableKinds(util.SelectFromDataDB(kSelectKinds + " WHERE pNo IN (" + marks + ")", values))) {
       rarities[kind.pig_no] = kind.rare;
     }
   }
@@ -139,20 +140,11 @@ std::map<int, PigData> Util::GetAllPigData(PigState state, PigPlace place_type) 
   std::string condition = "isAlive = ?";
   SqlValues values = {state != PigState::SHIP};
   switch (place_type) {
-    case PigPlace::LAND_ALL:
-      condition += " AND (place = 2 OR place = 5)";
-      break;
-    case PigPlace::LAND_MAN:
-      condition += " AND (place = 2 OR place = 5) AND (sex = 0 OR sex IS NULL)";
-      break;
-    case PigPlace::FARM_ALL:
-      condition += " AND (place = 0 OR place = 1)";
-      break;
-    case PigPlace::ALL_ALIVE:
-      break;
-    default:
-      condition += " AND place = ?";
-      values.emplace_back(place_type);
+    case PigPlace::LAND_ALL: condition += " AND (place = 2 OR place = 5)"; break;
+    case PigPlace::LAND_MAN: condition += " AND (place = 2 OR place = 5) AND (sex = 0 OR sex IS NULL)"; break;
+    case PigPlace::FARM_ALL: condition += " AND (place = 0 OR place = 1)"; break;
+    case PigPlace::ALL_ALIVE: break;
+    default: condition += " AND place = ?"; values.emplace_back(place_type);
   }
   std::map<int, PigData> pigs;
   for (PigData& pig : ReadPigs(*this, condition + " ORDER BY no", values)) pigs.emplace(pig.no, std::move(pig));
@@ -177,10 +169,36 @@ void Util::SetPigData(const PigData& data) {
       "weight=?, food=NULLIF(?,''), status=?, price=?, isAlive=?, place=?, placeIn=NULLIF(?,''), sex=?, pos_x=?, "
       "pos_y=?, isOffer=?, bleedno=?, isPair=?, isRental=?, rentaldate=NULLIF(?,''), isHint=?, drugNo=?, "
       "father_pig_no=?, mother_pig_no=?, name=?, isExer=?, arrival_place=?, level=? WHERE no = ?",
-      {data.arrival, data.shipment, data.lastEat, data.bType, data.nType, data.age, WeightText(data.weight), data.food,
-       data.status, data.price, data.isAlive, data.place, data.placeIn, data.sex, data.pos_x, data.pos_y, data.isOffer,
-       data.bleedno, data.isPair, data.isRental, data.rentaldate, data.isHint, data.drugNo, data.father_pig_no,
-       data.mother_pig_no, data.name, data.isExer, data.arrival_place, data.level, data.no});
+      {data.arrival,
+       data.shipment,
+       data.lastEat,
+       data.bType,
+       data.nType,
+       data.age,
+       WeightText(data.weight),
+       data.food,
+       data.status,
+       data.price,
+       data.isAlive,
+       data.place,
+       data.placeIn,
+       data.sex,
+       data.pos_x,
+       data.pos_y,
+       data.isOffer,
+       data.bleedno,
+       data.isPair,
+       data.isRental,
+       data.rentaldate,
+       data.isHint,
+       data.drugNo,
+       data.father_pig_no,
+       data.mother_pig_no,
+       data.name,
+       data.isExer,
+       data.arrival_place,
+       data.level,
+       data.no});
 }
 
 void Util::SetPigName(int pig_no, std::string_view name) {
@@ -267,8 +285,9 @@ std::vector<int> Util::GetRentalPigStatusArrayForTruckAnimation(int status) {
 // ---- Shipped pigs
 
 std::map<int, double> Util::GetMaxMinWeightArray(bool isMax) {
-  const auto shipped = List(SelectFromUserDB("SELECT bType,weight FROM pig_data WHERE " + kShipped),
-                            [](const DataRow& row) { return std::pair(row.Int("bType"), DoubleOrZero(row, "weight")); });
+  const auto shipped =
+      List(SelectFromUserDB("SELECT bType,weight FROM pig_data WHERE " + kShipped),
+           [](const DataRow& row) { return std::pair(row.Int("bType"), DoubleOrZero(row, "weight")); });
   std::map<int, double> records;
   for (const auto& [kind, weight] : shipped) {
     double& record = records.try_emplace(kind, weight).first->second;
@@ -303,9 +322,9 @@ int Util::GetShipmentMaxPrice(int pig_kind) {
 }
 
 int Util::GetNewShipmentPig(int bType) {
-  return LastInt(
-      SelectFromUserDB("SELECT no FROM pig_data WHERE bType=? AND status = 1 AND " + kShipped + " ORDER BY no", {bType}),
-      "no");
+  return LastInt(SelectFromUserDB(
+                     "SELECT no FROM pig_data WHERE bType=? AND status = 1 AND " + kShipped + " ORDER BY no", {bType}),
+                 "no");
 }
 
 std::vector<int> Util::GetNewShipmentPigList() {
@@ -327,7 +346,8 @@ int Util::GetShipmentEventPigKindNum(int mode) {
 }
 
 std::vector<int> Util::GetShipmentEventPigList(int page_no) {
-  const std::string query = "SELECT nType FROM pig_data WHERE " + kObtainedEventForm + " group by nType order by min(no)";
+  const std::string query =
+      "SELECT nType FROM pig_data WHERE " + kObtainedEventForm + " group by nType order by min(no)";
   return IntColumn(page_no == 0 ? SelectFromUserDB(query) : SelectFromUserDB(query + " LIMIT ?,6", {page_no}), "nType");
 }
 
@@ -379,16 +399,17 @@ std::vector<PigAboutData> Util::GetAllPigAboutTerm() {
 }
 
 int Util::GetNormalPigCount() {
-  return LastInt(SelectFromDataDB("SELECT count(no) as cnt FROM list_map WHERE typeno >=1 AND typeno <=6 AND isview = 1"),
-                 "cnt");
+  return LastInt(
+      SelectFromDataDB("SELECT count(no) as cnt FROM list_map WHERE typeno >=1 AND typeno <=6 AND isview = 1"), "cnt");
 }
 
 std::vector<PigStarInfo> Util::GetListMapAbout(int book_no, int page_no) {
   const bool extended = book_no == kExtendedBook && page_no == kExtendedPage;
   if (page_no != 0 && !extended) return {};
-  const DataRows rows = SelectFromDataDB(fmt::format("SELECT pigNo FROM list_map WHERE typeno = ? AND {} ORDER by listno",
-                                                     extended ? "(isview = 1 OR isview = 2)" : "isview = 1"),
-                                         {book_no});
+  const DataRows rows =
+      SelectFromDataDB(fmt::format("SELECT pigNo FROM list_map WHERE typeno = ? AND {} ORDER by listno",
+                                   extended ? "(isview = 1 OR isview = 2)" : "isview = 1"),
+                       {book_no});
   return WithRarity(*this, IntColumn(rows, "pigNo"));
 }
 

@@ -47,8 +47,8 @@ std::string WithLineBreaksOutsideLinks(std::string_view text) {
 }
 
 NewsData ToNews(const DataRow& row) {
-  return {row.Int("no"), row.Int("rank_no"), row.Int("owner_no"), row.Text("owner_name"), row.Int("num"),
-          row.Flag("isGetBonus")};
+  return {row.Int("no"),          row.Int("rank_no"), row.Int("owner_no"),
+          row.Text("owner_name"), row.Int("num"),     row.Flag("isGetBonus")};
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ std::vector<StringMap> Util::GetBadgeAbout(int badge_no) {
 }
 
 int Util::GetBadgeCount(int badge_no) {
-  return std::max(0, LastInt(SelectFromUserDB("SELECT checknum FROM my_badge WHERE badgeno = ?", {badge_no}), "checknum"));
+  return std::max(0,
+                  LastInt(SelectFromUserDB("SELECT checknum FROM my_badge WHERE badgeno = ?", {badge_no}), "checknum"));
 }
 
 bool Util::IsBadgeGet(int badge_no) {
@@ -82,7 +83,8 @@ void Util::SetBadgeCount(int badge_no, int setnum) {
 
 void Util::SetBadgeGet(int badge_no, bool isGet) {
   const std::string now = UtcNowText();
-  Upsert({kFindBadge, {badge_no}}, {"UPDATE my_badge SET date = ?, isGet = ? WHERE badgeno = ?", {now, isGet, badge_no}},
+  Upsert({kFindBadge, {badge_no}},
+         {"UPDATE my_badge SET date = ?, isGet = ? WHERE badgeno = ?", {now, isGet, badge_no}},
          {"INSERT INTO my_badge (badgeno,date,isGet) VALUES(?,?,?)", {badge_no, now, isGet}});
 }
 
@@ -134,20 +136,23 @@ void Util::SetNoticeCheckAll(int notice_type, int isCheck) {
 
 void Util::SetNoticeCheck(int notice_type, int checkno, int isCheck) {
   IgnoreErrors([&] {
-    UpdateExisting({"SELECT no FROM notice_info WHERE notice_type = ? AND checkno = ?", {notice_type, checkno}},
-                   {"UPDATE notice_info SET isCheck=? WHERE notice_type = ? AND checkno = ?", {isCheck, notice_type, checkno}});
+    UpdateExisting(
+        {"SELECT no FROM notice_info WHERE notice_type = ? AND checkno = ?", {notice_type, checkno}},
+        {"UPDATE notice_info SET isCheck=? WHERE notice_type = ? AND checkno = ?", {isCheck, notice_type, checkno}});
   });
 }
 
 int Util::GetNoticeCheckNum() {
-  return LastInt(SelectFromUserDB("SELECT count(*) as cnt FROM notice_info WHERE isCheck = 0 OR isCheck IS NULL"), "cnt");
+  return LastInt(SelectFromUserDB("SELECT count(*) as cnt FROM notice_info WHERE isCheck = 0 OR isCheck IS NULL"),
+                 "cnt");
 }
 
 std::vector<StringMap> Util::GetNoticeNewInfo(int isCheck, int notice_type) {
   const std::string query =
       fmt::format("SELECT checkno,notice_type FROM notice_info WHERE isCheck = ? AND {}",
                   notice_type == kServerNoticeTypes ? "notice_type >= ? AND notice_type < 200" : "notice_type = ?");
-  return List(SelectFromUserDB(query, {isCheck, notice_type}), [](const DataRow& row) { return AsTypedTexts(row, {}); });
+  return List(SelectFromUserDB(query, {isCheck, notice_type}),
+              [](const DataRow& row) { return AsTypedTexts(row, {}); });
 }
 
 StringMap Util::GetNoticeData(int notice_type, int checkno) {
@@ -161,8 +166,9 @@ StringMap Util::GetNoticeDataWithTitle(int notice_type, std::string_view title) 
 // ---- Tutorials
 
 std::vector<std::string> Util::GetTutorialData(int tutorial_no) {
-  return ListUntilError(SelectFromDataDB("SELECT message FROM tutorial WHERE tutorial_no = ? ORDER BY no", {tutorial_no}),
-                        [](const DataRow& row) { return WithLineBreaks(row.Text("message")); });
+  return ListUntilError(
+      SelectFromDataDB("SELECT message FROM tutorial WHERE tutorial_no = ? ORDER BY no", {tutorial_no}),
+      [](const DataRow& row) { return WithLineBreaks(row.Text("message")); });
 }
 
 bool Util::CheckTutorial(int tutorial_no) {
@@ -182,16 +188,18 @@ std::vector<int> Util::GetTutorialDataList() {
                         [](const DataRow& row) { return row.Int("tutorial_no"); });
 }
 
-void Util::DeleteTutorial(int tutorial_no) { ExecSQL("DELETE FROM tutorial_data WHERE tutorial_no = ?", {tutorial_no}); }
+void Util::DeleteTutorial(int tutorial_no) {
+  ExecSQL("DELETE FROM tutorial_data WHERE tutorial_no = ?", {tutorial_no});
+}
 
 // ---- News
 
 std::vector<NewsData> Util::GetNewsDataList(int mode, int page_no) {
   const std::string query = "SELECT * FROM news_data WHERE mode = ? ORDER BY rank_no";
-  return ListUntilError(
-      page_no == 0 ? SelectFromUserDB(query, {mode})
-                   : SelectFromUserDB(query + " LIMIT ?,?", {mode, kNewsLinesPerPage * (page_no - 1), kNewsLinesPerPage}),
-      ToNews);
+  return ListUntilError(page_no == 0 ? SelectFromUserDB(query, {mode})
+                                     : SelectFromUserDB(query + " LIMIT ?,?",
+                                                        {mode, kNewsLinesPerPage * (page_no - 1), kNewsLinesPerPage}),
+                        ToNews);
 }
 
 void Util::SetNewsDataList(int mode, const std::vector<NewsData>& data_array) {
@@ -211,7 +219,9 @@ bool Util::IsGetNewsBonus(int owner_no) {
   return AnyFlag(SelectFromUserDB("SELECT isGetBonus FROM news_data WHERE owner_no = ?", {owner_no}), "isGetBonus");
 }
 
-void Util::SetAllNewsBonus(int owner_no) { ExecSQL("UPDATE news_data SET isGetBonus = 1 WHERE owner_no = ?", {owner_no}); }
+void Util::SetAllNewsBonus(int owner_no) {
+  ExecSQL("UPDATE news_data SET isGetBonus = 1 WHERE owner_no = ?", {owner_no});
+}
 
 void Util::SetGetNewsBonus(int owner_no, int record_no, bool isGetBonus) {
   ExecSQL("UPDATE news_data SET isGetBonus=? WHERE no=? AND owner_no=?", {isGetBonus, record_no, owner_no});

@@ -41,8 +41,8 @@ ObstacleAbout ToObstacle(const DataRow& row) {
 }
 
 BuildingData ToBuilding(const DataRow& row) {
-  return {BuildingPlace(row.Int("place")), row.Int("level"), row.Text("complete_date"), row.Flag("isComplete"),
-          row.Flag("isAD"), row.Flag("isCheck")};
+  return {BuildingPlace(row.Int("place")), row.Int("level"), row.Text("complete_date"),
+          row.Flag("isComplete"),          row.Flag("isAD"), row.Flag("isCheck")};
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ std::vector<Vec3> Util::GetUnchiPosData() {
 // ---- Crops and plots
 
 std::map<int, PlantData> Util::GetAllPlantData(bool isAll) {
-  const DataRows rows = SelectFromUserDB(isAll ? "SELECT * FROM plant_data" : "SELECT * FROM plant_data WHERE isHarv = 0");
+  const DataRows rows =
+      SelectFromUserDB(isAll ? "SELECT * FROM plant_data" : "SELECT * FROM plant_data WHERE isHarv = 0");
   std::map<int, std::pair<std::string, std::string>> names_of_seed;
   std::map<int, PlantData> plants;
   for (PlantData& plant : ListUntilError(rows, ToPlant)) {
@@ -89,7 +90,11 @@ std::map<int, PlantData> Util::GetAllPlantData(bool isAll) {
 
 SeedAbout Util::GetSeedAbout(int type) {
   const auto to_seed = [&](const DataRow& row) {
-    return SeedAbout{type, row.Int("price"), row.Text("name"), WithLineBreaks(row.Text("about")), row.Int("lifetime"),
+    return SeedAbout{type,
+                     row.Int("price"),
+                     row.Text("name"),
+                     WithLineBreaks(row.Text("about")),
+                     row.Int("lifetime"),
                      row.Int("food_type")};
   };
   return Last(SelectFromDataDB("SELECT * FROM seed_about WHERE no = ?", {type}), to_seed).value_or(SeedAbout());
@@ -130,7 +135,8 @@ bool Util::GetPlantLandStatus(int land_no) {
 }
 
 std::string Util::GetAdWatchDateAtPlantLand(int land_no) {
-  return LastText(SelectFromUserDB("SELECT last_date FROM plant_land_ad_data WHERE land_no = ?", {land_no}), "last_date");
+  return LastText(SelectFromUserDB("SELECT last_date FROM plant_land_ad_data WHERE land_no = ?", {land_no}),
+                  "last_date");
 }
 
 void Util::SetAdWatchDateAtPlantLand(int land_no, std::string_view date) {
@@ -209,7 +215,8 @@ std::optional<ObstacleAbout> Util::GetObstacleAbout(int obstacle_no) {
 ObstacleData Util::GetObstacleData(int obstacle_no) {
   ObstacleData data;
   data.no = obstacle_no;
-  data.isExist = !AnyFlag(SelectFromUserDB("SELECT isRemove FROM obstacle_data WHERE ob_no = ?", {obstacle_no}), "isRemove");
+  data.isExist =
+      !AnyFlag(SelectFromUserDB("SELECT isRemove FROM obstacle_data WHERE ob_no = ?", {obstacle_no}), "isRemove");
   return data;
 }
 
@@ -226,7 +233,8 @@ std::vector<BuildingData> Util::GetAllBuildingData() {
 }
 
 std::optional<BuildingData> Util::GetBuildingData(BuildingPlace place, int level) {
-  return Last(SelectFromUserDB("SELECT * FROM building_data WHERE place = ? AND level = ?", {place, level}), ToBuilding);
+  return Last(SelectFromUserDB("SELECT * FROM building_data WHERE place = ? AND level = ?", {place, level}),
+              ToBuilding);
 }
 
 void Util::SetBuildingData(const BuildingData& data) {
