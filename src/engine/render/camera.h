@@ -64,7 +64,7 @@ class Camera : public Copyable<Camera>, public Listed<Camera> {
   RenderTexturePtr target;  // unset: the screen
   Clear clear = Clear::kColor;
   Color background = Rgb(0x9fdcf5);
-  std::optional<Color> horizon;  // when set, the background runs into this colour towards the bottom
+  std::optional<Color> horizon;  // when set, the background runs into this colour at the horizon
   bool shadows = true;
   float outline_scale = 1;  // close-ups look better with more
 };

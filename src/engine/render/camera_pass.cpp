@@ -10,9 +10,10 @@ namespace {
 
 constexpr int kLastOpaqueQueue = 2500;
 constexpr float kReferenceHeight = 1080;
-constexpr float kShadowLift = 0.035f;   // clears the patches that lie on the ground
-constexpr float kLowestSun = 0.2f;      // keeps shadows from growing without end
-constexpr float kLeastSunTint = 0.35f;  // even what opts out of scene lighting should belong to the night
+constexpr float kShadowLift = 0.035f;    // clears the patches that lie on the ground
+constexpr float kLowestSun = 0.2f;       // keeps shadows from growing without end
+constexpr float kLeastSunTint = 0.35f;   // even what opts out of scene lighting should belong to the night
+constexpr float kHighestHorizon = 0.4f;  // leaves room for a sky when the camera looks down
 constexpr GLuint kShadowBit = 0x80;
 constexpr unsigned kShapeFeatures = kSwaying | kBouncing;
 
@@ -248,7 +249,10 @@ void CameraPass::DrawSky() {
   GlProgram& program = SurfaceProgram(kGraded);
   program.Use();
   program.Set("view_projection", Mat4(1));
-  program.Set("model", ComposeMatrix({0, 0, 0.999999f}, kNoRotation, Vec3(1)));
+  // The gradient stands on the horizon; below it the clear colour goes on.
+  const float level = -forward_.y / std::max(context_.up.y, 1e-3f) / (camera_.ViewSizeAt(1).y / 2);
+  const float bottom = camera_.orthographic ? -1 : std::clamp(level, -1.f, kHighestHorizon);
+  program.Set("model", ComposeMatrix({0, (1 + bottom) / 2, 0.999999f}, kNoRotation, {1, (1 - bottom) / 2, 1}));
   program.Set("span", Vec2(-1, 0.5f));
   program.Set("tint", kWhite);
   program.Set("top_color", Premultiplied(camera_.background));
@@ -289,8 +293,8 @@ void CameraPass::DrawTransparent(const Item& item) {
 }
 
 void CameraPass::Draw() {
-  ClearArea(context_.viewport,
-            camera_.clear == Camera::Clear::kColor ? std::optional(camera_.background) : std::nullopt);
+  const Color backdrop = camera_.horizon.value_or(camera_.background);
+  ClearArea(context_.viewport, camera_.clear == Camera::Clear::kColor ? std::optional(backdrop) : std::nullopt);
   ResetState(context_, false);
   for (const Item& item : solids_) DrawSurface(item);
   for (const Item& item : solids_) DrawOutline(item);

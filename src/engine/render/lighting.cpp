@@ -1,6 +1,17 @@
 #include "engine/render/lighting.h"
 
+#include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+
 namespace marl {
+namespace {
+
+void ResetLighting() { SceneLighting() = {}; }
+
+const int unload_listener = Scenes::Unloaded().Add(kForever, [](const std::string&) { ResetLighting(); });
+const FrameHook shutdown_hook(Phase::kShutdown, ResetLighting);
+
+}  // namespace
 
 Lighting& SceneLighting() {
   static Lighting lighting;

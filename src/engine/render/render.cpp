@@ -7,8 +7,6 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera_pass.h"
-#include "engine/render/lighting.h"
-#include "engine/scene/scenes.h"
 
 namespace marl {
 namespace {
@@ -16,10 +14,6 @@ namespace {
 constexpr float kOverlayDepth = 10000;  // room for cards that turn in 3D
 
 bool smooth_edges = true;
-
-void ResetLighting() { SceneLighting() = {}; }
-const int unload_listener = Scenes::Unloaded().Add(kForever, [](const std::string&) { ResetLighting(); });
-const FrameHook shutdown_hook(Phase::kShutdown, ResetLighting);
 
 // Keeps the order of equals without std::stable_sort, which this standard library cannot compile without a warning.
 template <class T, class Key>
