@@ -66,6 +66,10 @@ inline constexpr int kOldShipments = 9;
 inline constexpr int kExhibits = 10;
 inline constexpr int kExpansions = 11;
 inline constexpr int kRentals = 12;
+inline constexpr int kAllLarge = 13;
+inline constexpr int kAllSmall = 14;
+inline constexpr int kAllKinds = 15;
+inline constexpr int kAllBred = 16;
 inline constexpr int kLast = 16;
 }  // namespace badge
 
