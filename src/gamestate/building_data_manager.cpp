@@ -38,7 +38,8 @@ void BuildingDataManager::CreateBuildingData(Place place, int level) {
 }
 
 void BuildingDataManager::StartConstructionFor(int item_no) {
-  if (const Construction* construction = ConstructionOf(item_no)) CreateBuildingData(construction->place, construction->level);
+  if (const Construction* construction = ConstructionOf(item_no))
+    CreateBuildingData(construction->place, construction->level);
 }
 
 bool BuildingDataManager::IsExpansionReady(int item_no) {

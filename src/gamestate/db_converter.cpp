@@ -21,7 +21,8 @@ paths::Path DumpFile() { return paths::PersistentData() / "export.sql"; }
 void DBConverter::check_filename() {
   // The name becomes a path that is overwritten, so it must not be able to leave its folder.
   const std::string stem = user_id_input + "_" + date_input;
-  const bool is_plain = std::ranges::all_of(stem, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+  const bool is_plain =
+      std::ranges::all_of(stem, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
   target_filename = is_plain ? stem + ".db" : "";
   filename_text = is_plain ? target_filename : kBadNameText;
   changed();
@@ -56,7 +57,8 @@ void DBConverter::DoTest() {
 std::string DBConverter::GetUserDefault(const std::string& key) {
   std::string value;
   IgnoreErrors([&] {
-    for (const DataRow& row : SelectSQL("SELECT keyvalue FROM user_default WHERE keyname = ?", {key})) value = row.Text("keyvalue");
+    for (const DataRow& row : SelectSQL("SELECT keyvalue FROM user_default WHERE keyname = ?", {key}))
+      value = row.Text("keyvalue");
   });
   return value;
 }

@@ -48,7 +48,8 @@ std::optional<EventAbout> EventDataManager::GetEntryEvent() {
 void EventDataManager::CheckEventScore(const PigData& pig_data) {
   const std::optional<EventAbout> event = GetEntryEvent();
   if (!event) return;
-  if (event->type == STAMP_RALLY && std::ranges::count(Store().GetEventStampRallyPigNo(event->event_no), pig_data.nType)) {
+  if (event->type == STAMP_RALLY &&
+      std::ranges::count(Store().GetEventStampRallyPigNo(event->event_no), pig_data.nType)) {
     Store().SetEventStampRallyShipmentPigNo(event->event_no, pig_data.nType);
   }
   const int tenths_of_a_kilogram = static_cast<int>((pig_data.weight + pig_rules::kAdultBaseWeight) * 10);
@@ -107,7 +108,8 @@ Task<bool> EventDataManager::SendEventPrizeGet(int event_no) {
 Task<std::optional<std::string>> EventDataManager::FetchEventBanner(int event_no) {
   const std::optional<EventAbout> event = Store().GetEventAbout(event_no);
   if (!event) co_return std::nullopt;
-  http::Response response = co_await http::Get(Common::URL_EVENT_BANNER.Url() + http::Escape(event->banner_image_filename));
+  http::Response response =
+      co_await http::Get(Common::URL_EVENT_BANNER.Url() + http::Escape(event->banner_image_filename));
   if (response.Failed()) co_return std::nullopt;
   co_return std::move(response.body);
 }

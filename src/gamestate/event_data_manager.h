@@ -35,7 +35,6 @@ class EventDataManager {
   // Both call the handler on success only. The entry is recorded after its handler has run.
   static Task<> SetEventEntry(int event_no, Action handler);
   static Task<> CheckFinalScore(int event_no, Action handler);
-  //BANNER
 
   // The requests; each shows its own error popup.
   static Task<bool> SendEventEntryAsync(int event_no);

@@ -26,7 +26,8 @@ Task<> LifeCycleManager::BackupUserData() {
   return RunOnWorker([=] { IgnoreErrors([&] { WriteBackup(copy, dump, backup); }); });
 }
 
-void LifeCycleManager::UploadBackupUserData(const std::filesystem::path& db_path, int owner_no, std::string uuid, bool is_crypt) {
+void LifeCycleManager::UploadBackupUserData(const std::filesystem::path& db_path, int owner_no, std::string uuid,
+                                            bool is_crypt) {
   mLang = "jp";
   const paths::Path dump = paths::PersistentData() / "user_dump.sql";
   if (!Util::ExportSQLDumpFile(db_path, dump, is_crypt)) return paths::RemoveFile(dump);
@@ -40,7 +41,8 @@ Task<> LifeCycleManager::ExecUploadBackup(std::filesystem::path backup_filepath,
   if (owner_no == 0 || !dump) co_return;
 
   ServerRequest request(Common::URL_BACKUP_UPLOAD);
-  const ServerReply reply = co_await request.Add("uno", owner_no).Add("l", mLang).File("sqlite_db", std::move(*dump)).NoTimeout().Send();
+  const ServerReply reply =
+      co_await request.Add("uno", owner_no).Add("l", mLang).File("sqlite_db", std::move(*dump)).NoTimeout().Send();
   if (reply.Ok() && reply.text != "-1") SendBackupFilename(reply.text, owner_no, uuid);
 }
 

@@ -23,9 +23,9 @@ constexpr float kLoginBonusDelay = 0.1f;
 constexpr int kExchangeRank = 3;
 
 // One reward a day: an item's number, or 10000 plus a seed's.
-constexpr int kLoginBonuses[] = {16, 2,  500, 501, 12,    10002, 20,    15,  13,    10003,   //
-                                 2,  16, 14,  19,  10004, 501,   12,    500, 10005, 13,      //
-                                 2,  15, 16,  501, 10006, 10007, 13,    12,  10008, 17};
+constexpr int kLoginBonuses[] = {16, 2,  500, 501, 12,    10002, 20, 15,  13,    10003,  //
+                                 2,  16, 14,  19,  10004, 501,   12, 500, 10005, 13,     //
+                                 2,  15, 16,  501, 10006, 10007, 13, 12,  10008, 17};
 
 int LoginBonusOfDay(int login_count) {
   constexpr int kDays = std::ssize(kLoginBonuses);
@@ -52,7 +52,8 @@ bool StartTruck(RentalStatus ready, RentalStatus under_way, void (gamestate::Upc
 void StartRentalTruck() {
   // The player may have left the map while the server was asked; then the truck waits for the next visit.
   if (Scenes::ActiveName() != scene_name::kMap) return;
-  if (StartTruck(RentalStatus::READY_DEPARTURE, RentalStatus::DEPARTURED, &gamestate::Upcalls::StartRentGoOutTruck)) return;
+  if (StartTruck(RentalStatus::READY_DEPARTURE, RentalStatus::DEPARTURED, &gamestate::Upcalls::StartRentGoOutTruck))
+    return;
   StartTruck(RentalStatus::READY_COMEBACK, RentalStatus::CAMEBACK, &gamestate::Upcalls::StartRentBackTruck);
 }
 
@@ -141,7 +142,8 @@ void LifeCycleManager::CheckLoginBonus(Action handler) {
   Invoke("LoginBonus", kLoginBonusDelay, [handler] {
     const int day = Store().GetUserDefaultInt("login_count");
     const std::vector<int> preview = {LoginBonusOfDay(day + 1), LoginBonusOfDay(day + 2), LoginBonusOfDay(day + 3)};
-    upcalls().ShowLoginBonusPopup(LoginBonusOfDay(day), 1, preview, [handler] { upcalls().ShowServerPopupMessage(handler); });
+    upcalls().ShowLoginBonusPopup(LoginBonusOfDay(day), 1, preview,
+                                  [handler] { upcalls().ShowServerPopupMessage(handler); });
     gamestate::SetFlag(kBonusPendingKey, false);
   });
 }
@@ -189,7 +191,8 @@ void LifeCycleManager::SendAttributionEvent(const std::string& key, const std::s
 }
 
 void LifeCycleManager::SetEventLog(const std::string& event_key) {
-  if (Store().GetPigShipmentSum(0) != 0 || !gamestate::IsFlagSet("isTutorialLoging") || Store().IsEndEvent(event_key)) return;
+  if (Store().GetPigShipmentSum(0) != 0 || !gamestate::IsFlagSet("isTutorialLoging") || Store().IsEndEvent(event_key))
+    return;
   SendAttributionEvent(event_key, "");
   Store().SetEventLog(event_key);
 }

@@ -70,14 +70,16 @@ Task<int> NewsDataManager::UpdateStatisticsDataAsync() {
 
 Task<int> NewsDataManager::UpdateNewsDataAsync(NewsType mode) {
   ServerRequest request(Common::URL_GET_SHIPMENT_BONUS);
-  const ServerReply reply = co_await request.OwnerNo().Uuid().Add("mode", mode).Add("r", gamestate::OwnerRank()).Cash().Send();
+  const ServerReply reply =
+      co_await request.OwnerNo().Uuid().Add("mode", mode).Add("r", gamestate::OwnerRank()).Cash().Send();
   co_return reply.Read([&] {
     std::vector<ReplyFields> records = CheckedFields(reply).Records();
     while (mode != NewsType::ROUND_NUMBER && records.size() > kRankingLength) records.pop_back();
     std::vector<NewsData> lines;
     for (const ReplyFields& record : records) {
       if (record.size() < 4) continue;
-      lines.push_back({.rankNo = record.Int(0), .ownerNo = record.Int(1), .ownerName = record.Text(2), .num = record.Int(3)});
+      lines.push_back(
+          {.rankNo = record.Int(0), .ownerNo = record.Int(1), .ownerName = record.Text(2), .num = record.Int(3)});
     }
     ReplaceList(mode, lines);
   });
@@ -88,7 +90,8 @@ Task<int> NewsDataManager::UpdateExtraNewsDataAsync() {
   co_return reply.Read([&] {
     std::vector<NewsData> lines;
     for (const ReplyFields& record : CheckedFields(reply).Records()) {
-      if (record.size() >= 3) lines.push_back({.ownerNo = record.Int(0), .ownerName = record.Text(2), .num = record.Int(1)});
+      if (record.size() >= 3)
+        lines.push_back({.ownerNo = record.Int(0), .ownerName = record.Text(2), .num = record.Int(1)});
     }
     ReplaceList(NewsType::LEGEND_BONUS, lines);
   });

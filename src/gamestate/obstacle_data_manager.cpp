@@ -35,7 +35,8 @@ void ObstacleDataManager::RemoveObstacle(int obstacle_no) {
   Store().SetObstacleData(obstacle);
 
   if (obstacle.place == Place::PLANT) PlantDataManager::GetInstance().UpdatePlantLandStatus(obstacle.land_no);
-  if (obstacle.place == Place::LAND && !upcalls().IsEndTutorial(tutorial::kSquareCleared) && IsUnlockPlace(Place::LAND, 1)) {
+  if (obstacle.place == Place::LAND && !upcalls().IsEndTutorial(tutorial::kSquareCleared) &&
+      IsUnlockPlace(Place::LAND, 1)) {
     upcalls().ShowTutorial(tutorial::kSquareCleared, [] { upcalls().SetEndTutorial(tutorial::kSquareCleared, false); });
   }
 }

@@ -50,19 +50,22 @@ PlantData& PlantDataManager::CheckPlantLevel(PlantData& data) {
 }
 
 void PlantDataManager::UnlockPlantLand(int land_no) {
-  for (const ObstacleAbout& obstacle : Store().GetObstacleAboutListAtPlant(land_no)) FinishRemoveObstacleDate(obstacle.no);
+  for (const ObstacleAbout& obstacle : Store().GetObstacleAboutListAtPlant(land_no))
+    FinishRemoveObstacleDate(obstacle.no);
   Store().SetPlantLandStatus(land_no, true);
 }
 
 PlantLandData PlantDataManager::GetPlantLandData(int land_no) {
   UpdatePlantLandStatus(land_no);
   PlantLandData plot = Store().GetPlantLandData(land_no);
-  for (const ObstacleAbout& obstacle : Store().GetObstacleAboutListAtPlant(land_no)) plot.obstacle_array.emplace_back(obstacle);
+  for (const ObstacleAbout& obstacle : Store().GetObstacleAboutListAtPlant(land_no))
+    plot.obstacle_array.emplace_back(obstacle);
   return plot;
 }
 
 void PlantDataManager::UpdatePlantLandStatus(int land_no) {
-  if (!Store().GetPlantLandData(land_no).isUnlock && IsUnlockPlantLand(land_no)) Store().SetPlantLandStatus(land_no, true);
+  if (!Store().GetPlantLandData(land_no).isUnlock && IsUnlockPlantLand(land_no))
+    Store().SetPlantLandStatus(land_no, true);
 }
 
 int PlantDataManager::GetRemainSecForWatchAdAtPlantLand(int land_no) {

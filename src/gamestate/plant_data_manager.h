@@ -31,7 +31,9 @@ class PlantDataManager : public Rovo_Singleton<PlantDataManager> {
   void SetAdWatchDateAtPlantLand(int land_no);
 
   // Obstacles
-  ObstacleData GetObstacleData(int obstacle_no) { return ObstacleDataManager::GetInstance().GetObstacleData(obstacle_no); }
+  ObstacleData GetObstacleData(int obstacle_no) {
+    return ObstacleDataManager::GetInstance().GetObstacleData(obstacle_no);
+  }
   void StartRemoveObstacleDate(int obstacle_no) { FinishRemoveObstacleDate(obstacle_no); }
   void FinishRemoveObstacleDate(int obstacle_no) { ObstacleDataManager::GetInstance().RemoveObstacle(obstacle_no); }
   void SetObstacleData(const ObstacleData& data);

@@ -34,7 +34,8 @@ void SampleWebView::RegulationsBut() { Open(Common::URL_RULE.Url()); }
 void SampleWebView::PrivacyPolicySupportBut() { Open(Common::URL_POLICY.Url()); }
 
 void SampleWebView::AdOfferWallBut() {
-  Open(Common::URL_AD_OFFER_WALL.Url() + "?_owp=" + Setting("offer_wall_token") + "&suid=" + gamestate::Store().GetOwnerID());
+  Open(Common::URL_AD_OFFER_WALL.Url() + "?_owp=" + Setting("offer_wall_token") +
+       "&suid=" + gamestate::Store().GetOwnerID());
 }
 
 void SampleWebView::ShowPyraOwnerIdInput() {

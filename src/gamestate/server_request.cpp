@@ -62,7 +62,9 @@ ServerRequest& ServerRequest::Add(std::string name, std::string value) {
   return *this;
 }
 
-ServerRequest& ServerRequest::Add(std::string name, double value) { return Add(std::move(name), FormatShortest(value)); }
+ServerRequest& ServerRequest::Add(std::string name, double value) {
+  return Add(std::move(name), FormatShortest(value));
+}
 
 ServerRequest& ServerRequest::File(std::string name, std::string bytes) {
   request_.file = {.field = name, .file_name = name + ".dat", .bytes = std::move(bytes)};

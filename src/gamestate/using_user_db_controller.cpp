@@ -62,7 +62,8 @@ Task<> UsingUserDBController::CheckLoadState(std::string owner_id) {
   if (Trim(reply.text).empty()) co_return ShowError(kNoData);
   if (kLookUpRefusals.contains(reply.text)) co_return ShowError(kLookUpRefusals.at(reply.text));
   const ReplyFields fields = reply.Split('=');
-  if (fields.size() != 2 || fields.Text(0) != "db" || !isOnlyAlphaAndNumeric(fields.Text(1))) co_return ShowError(kDownloadFailed);
+  if (fields.size() != 2 || fields.Text(0) != "db" || !isOnlyAlphaAndNumeric(fields.Text(1)))
+    co_return ShowError(kDownloadFailed);
   ShowLog("Check Server Data : OK");
   ExecDownload(fields.Text(1), Util::GetOwnerNo(owner_id));
 }
@@ -70,7 +71,8 @@ Task<> UsingUserDBController::CheckLoadState(std::string owner_id) {
 Task<> UsingUserDBController::ExecDownload(std::string filename, int import_owner_no) {
   ShowLog("Download Data from Server : start");
   ServerRequest request(Common::URL_MIGRATION_DOWNLOAD);
-  const ServerReply reply = co_await request.Add("filename", filename).Add("l", GameSettings::GetInstance().lang).NoTimeout().Send();
+  const ServerReply reply =
+      co_await request.Add("filename", filename).Add("l", GameSettings::GetInstance().lang).NoTimeout().Send();
   if (!reply.Ok() || reply.text == "-1") co_return ShowError(kDownloadFailed);
   ShowLog("DownLoad Data from Server : OK");
   Install(reply.response.body, import_owner_no);
@@ -85,7 +87,8 @@ void UsingUserDBController::Install(const std::string& dump, int import_owner_no
   bool replaced = false;
   IgnoreErrors([&] {
     paths::WriteFile(dump_file, dump);
-    if (!Util::ImportSQLDumpFile(rebuilt, dump_file, false) || !Util::CheckImportFileOwnerNo(rebuilt, import_owner_no)) return;
+    if (!Util::ImportSQLDumpFile(rebuilt, dump_file, false) || !Util::CheckImportFileOwnerNo(rebuilt, import_owner_no))
+      return;
     paths::RemoveFile(dump_file);
     // Before the swap, so that the save never holds the other player's identity.
     imported_uuid = WriteOwnIdentity(rebuilt);
@@ -100,17 +103,20 @@ void UsingUserDBController::Install(const std::string& dump, int import_owner_no
   ShowLog("Change owner name at server: " + own_name + " => " + imported_name);
   Http_SendOwnerName(imported_name);
   ShowLog("Import User DB : success");
-  upcalls().ShowOKMessage("Import Success\nGo To Title", [] { upcalls().ChangeScene(scene_name::kLoading, true); }, true);
+  upcalls().ShowOKMessage(
+      "Import Success\nGo To Title", [] { upcalls().ChangeScene(scene_name::kLoading, true); }, true);
 }
 
 bool UsingUserDBController::OverWriteDBFile(const std::filesystem::path& download_filepath) {
-  return IgnoreErrors([&] { paths::ReplaceFile(download_filepath, Store().USER_DB_PATH); });
+  return IgnoreErrors([&] { Util::ReplaceDatabase(download_filepath, Store().USER_DB_PATH); });
 }
 
 bool UsingUserDBController::isOnlyAlphaAndNumeric(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-void UsingUserDBController::ShowError(const std::string& message) { upcalls().ShowErrorTexts("Import Error", message, {}, 0, 0); }
+void UsingUserDBController::ShowError(const std::string& message) {
+  upcalls().ShowErrorTexts("Import Error", message, {}, 0, 0);
+}
 
 }  // namespace marl

@@ -22,7 +22,9 @@ class UsingUserDBController : public SupportPanel {
   Task<> ExecDownload(std::string filename, int import_owner_no);
   static bool OverWriteDBFile(const std::filesystem::path& download_filepath);
   static bool isOnlyAlphaAndNumeric(const std::string& text);
-  static Task<bool> Http_SendOwnerName(std::string owner_name) { return OtherDataManager::RequestRename(std::move(owner_name)); }
+  static Task<bool> Http_SendOwnerName(std::string owner_name) {
+    return OtherDataManager::RequestRename(std::move(owner_name));
+  }
 
   void ShowLog(const std::string& text) { AppendLog(text); }
   static void ShowError(const std::string& message);

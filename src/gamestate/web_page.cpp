@@ -23,7 +23,7 @@ const std::map<std::string, Style> kBlockTags = {
     {"hr", Style::kParagraph}};
 const std::set<std::string> kUnshownTags = {"title", "script", "style"};
 const std::map<std::string_view, std::string_view> kEntities = {
-    {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""}, {"apos", "'"},  {"nbsp", " "},   {"copy", "©"},
+    {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""}, {"apos", "'"},  {"nbsp", " "},  {"copy", "©"},
     {"ndash", "–"}, {"mdash", "—"}, {"lsquo", "‘"}, {"rsquo", "’"}, {"ldquo", "“"}, {"rdquo", "”"}, {"hellip", "…"}};
 
 std::string Utf8(uint32_t code) {
@@ -63,7 +63,8 @@ std::string LinkOf(std::string_view tag) {
   const size_t at = ToLower(tag).find(kAttribute);
   if (at == tag.npos) return "";
   const std::string_view value = tag.substr(at + kAttribute.size());
-  if (!value.starts_with('"') && !value.starts_with('\'')) return Unescape(value.substr(0, value.find_first_of(kBlanks)));
+  if (!value.starts_with('"') && !value.starts_with('\''))
+    return Unescape(value.substr(0, value.find_first_of(kBlanks)));
   return Unescape(value.substr(1, value.find(value.front(), 1) - 1));
 }
 

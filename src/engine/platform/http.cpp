@@ -43,7 +43,8 @@ bool IsLoopback(const std::string& host) { return host == "localhost" || host ==
 // One request, from the call that sends it until its result is handed over.
 class Transfer {
  public:
-  Transfer(Request request, std::function<void(Response)> done) : request_(std::move(request)), done_(std::move(done)) {}
+  Transfer(Request request, std::function<void(Response)> done)
+      : request_(std::move(request)), done_(std::move(done)) {}
   ~Transfer() {
     Release();
     if (!request_.save_to.empty()) paths::RemoveFile(UnfinishedFile());
@@ -95,7 +96,8 @@ class Transfer {
 
   void HandOver() {
     if (response_.Failed()) {
-      LogWarning("{} failed: {}", request_.Path(), response_.status ? std::to_string(response_.status) : response_.error);
+      LogWarning("{} failed: {}", request_.Path(),
+                 response_.status ? std::to_string(response_.status) : response_.error);
     }
     if (done_) Guarded("request", [this] { done_(std::move(response_)); });
   }
@@ -122,9 +124,10 @@ class Transfer {
     headers_ = curl_slist_append(nullptr, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* transfer) -> size_t {
-      return static_cast<Transfer*>(transfer)->Receive({data, size}) ? size : 0;
-    });
+    curl_easy_setopt(
+        easy_, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* transfer) -> size_t {
+          return static_cast<Transfer*>(transfer)->Receive({data, size}) ? size : 0;
+        });
   }
 
   void AttachForm() {
@@ -263,7 +266,9 @@ std::string Request::Field(std::string_view name) const {
   return found == fields.end() ? "" : found->second;
 }
 
-std::string Response::Text() const { return body.starts_with(kByteOrderMark) ? body.substr(kByteOrderMark.size()) : body; }
+std::string Response::Text() const {
+  return body.starts_with(kByteOrderMark) ? body.substr(kByteOrderMark.size()) : body;
+}
 
 void Send(Request request, std::function<void(Response)> done) {
   Client& client = TheClient();
@@ -279,7 +284,9 @@ Task<Response> Fetch(Request request) {
 
 Task<Response> Get(std::string url) { return Fetch({.url = std::move(url)}); }
 
-std::string HostOf(const std::string& url) { return IsHttpUrl(url) ? ToLower(UrlPiece(ParseUrl(url), CURLUPART_HOST)) : ""; }
+std::string HostOf(const std::string& url) {
+  return IsHttpUrl(url) ? ToLower(UrlPiece(ParseUrl(url), CURLUPART_HOST)) : "";
+}
 
 std::string ResolveLink(const std::string& base, const std::string& link) {
   const UrlHandle handle = ParseUrl(base);

@@ -82,8 +82,8 @@ void Pump(double elapsed_seconds);
 int PendingCount();
 // Drops every pending request without calling back (shutdown, end of a test).
 void CancelAll();
-// In lockstep a pump blocks and performs the waiting requests one by one in the order they were sent, so that a run on a
-// fixed step does not depend on the speed of the network or the server.
+// In lockstep a pump blocks and performs the waiting requests one by one in the order they were sent, so that a run on
+// a fixed step does not depend on the speed of the network or the server.
 void SetLockstep(bool lockstep);
 
 // Interception, for tests and the play driver.

@@ -24,7 +24,8 @@ constexpr size_t kShortestClockReply = 18, kLongestClockReply = 50;
 
 constexpr int kSecondsBetweenRenames = 30 * 86400;
 constexpr int kLongestName = 8;
-constexpr int kNameEmpty = 80, kNameTooLong = 81, kNameBlank = 82, kNameHasSpecialCharacter = 83, kRenamedTooRecently = 86;
+constexpr int kNameEmpty = 80, kNameTooLong = 81, kNameBlank = 82, kNameHasSpecialCharacter = 83,
+              kRenamedTooRecently = 86;
 
 // The popup that refuses the name, or 0.
 int ObjectionTo(const std::string& name) {
@@ -114,7 +115,8 @@ void OtherDataManager::CheckRewardKey() {
 }
 
 Task<> OtherDataManager::SendRewardKey(std::string key) {
-  const ServerReply reply = co_await ServerRequest(Common::URL_REGIST_REWARD_KEY).OwnerNo().Add("key", key).CheckId().Send();
+  const ServerReply reply =
+      co_await ServerRequest(Common::URL_REGIST_REWARD_KEY).OwnerNo().Add("key", key).CheckId().Send();
   if (reply.Ok() && reply.text == "1") gamestate::SetFlag(key, true);
 }
 
@@ -130,8 +132,10 @@ Task<> OtherDataManager::CheckPyraRewardEventAbout() {
   reply.Read([&] {
     const ReplyFields values = reply.Split(',');
     RequireReply(values.size() >= 4);
-    Store().RegPyraRewardEventAbout(
-        {{"aid", values.Text(0)}, {"eno", values.Text(1)}, {"start_date", values.Text(2)}, {"end_date", values.Text(3)}});
+    Store().RegPyraRewardEventAbout({{"aid", values.Text(0)},
+                                     {"eno", values.Text(1)},
+                                     {"start_date", values.Text(2)},
+                                     {"end_date", values.Text(3)}});
   });
 }
 

@@ -17,10 +17,18 @@ constexpr int kKindBooks = 6;
 constexpr int kDaysInYear = 365;
 
 const std::map<int, int> kCounterTargets = {
-    {badge::kCommonShipments, 100}, {badge::kShopArrivals, 500},         {badge::kDungCleared, 200},
-    {badge::kMonthOfLogins, 30},    {badge::kYearOfLogins, kDaysInYear}, {badge::kSickShipments, 100},
-    {badge::kPairings, 500},        {badge::kHuntArrivals, 500},         {badge::kOldShipments, 100},
-    {badge::kExhibits, 100},        {badge::kExpansions, 3},             {badge::kRentals, 100},
+    {badge::kCommonShipments, 100},
+    {badge::kShopArrivals, 500},
+    {badge::kDungCleared, 200},
+    {badge::kMonthOfLogins, 30},
+    {badge::kYearOfLogins, kDaysInYear},
+    {badge::kSickShipments, 100},
+    {badge::kPairings, 500},
+    {badge::kHuntArrivals, 500},
+    {badge::kOldShipments, 100},
+    {badge::kExhibits, 100},
+    {badge::kExpansions, 3},
+    {badge::kRentals, 100},
 };
 
 struct Counter {
@@ -42,7 +50,8 @@ std::vector<Counter> Counters() {
 
 // Badge number -> the kinds that count towards it. Also brings the stored counters up to date.
 std::map<int, int> CountCollection() {
-  std::map<int, int> counts = {{badge::kAllLarge, 0}, {badge::kAllSmall, 0}, {badge::kAllKinds, Store().GetShipmentPigKindNum()}};
+  std::map<int, int> counts = {
+      {badge::kAllLarge, 0}, {badge::kAllSmall, 0}, {badge::kAllKinds, Store().GetShipmentPigKindNum()}};
   std::map<int, double> heaviest = Store().GetMaxWeightArray(), lightest = Store().GetMinWeightArray();
   const auto tenths = [](double weight) { return std::nearbyint(weight * 10); };
   for (const PigAboutData& kind : Store().GetAllPigAbout(false)) {
@@ -139,10 +148,12 @@ std::map<int, Progress> OtherDataManager::GetBadgeProgressInfo() {
   std::map<int, Progress> progress;
   for (const Counter& counter : Counters()) {
     const std::vector<StringMap> about = Store().GetBadgeAbout(counter.badge_no);
-    if (!about.empty()) progress[counter.badge_no] = CounterProgress(counter, Util::ConvertInt(about.front().at("num")));
+    if (!about.empty())
+      progress[counter.badge_no] = CounterProgress(counter, Util::ConvertInt(about.front().at("num")));
   }
   const int all_kinds = collection::BookEntryCount();
-  for (const auto& [badge_no, count] : CountCollection()) progress[badge_no] = CollectionProgress(badge_no, count, all_kinds);
+  for (const auto& [badge_no, count] : CountCollection())
+    progress[badge_no] = CollectionProgress(badge_no, count, all_kinds);
   return progress;
 }
 

@@ -38,7 +38,9 @@ void OtherDataManager::SetSeedNum(int seed_type, int num) {
   Store().SetSeedNum(seed_type, std::clamp(num, 0, Common::MAX_SEED_NUM));
 }
 
-int OtherDataManager::GetFoodStoreLevel() { return IsReady(item::kFoodStoreLast) ? 3 : IsReady(item::kFoodStoreFirst) ? 2 : 1; }
+int OtherDataManager::GetFoodStoreLevel() {
+  return IsReady(item::kFoodStoreLast) ? 3 : IsReady(item::kFoodStoreFirst) ? 2 : 1;
+}
 
 int OtherDataManager::GetFoodStoreCountMax() { return GetFoodStoreLevel() * kFoodStoreCapacityPerLevel; }
 
@@ -52,7 +54,8 @@ bool OtherDataManager::IsFoodStoreMax() { return GetFoodStoreLevel() == kTopLeve
 
 bool OtherDataManager::FoodStoreStates(Action call) {
   const int bought_level = GetUserItemData(item::kFoodStoreLast) ? 3 : GetUserItemData(item::kFoodStoreFirst) ? 2 : 1;
-  if (bought_level == 1 || BuildingDataManager::GetInstance().IsBuildComplete(BuildingPlace::FOOD_STORE, bought_level)) return true;
+  if (bought_level == 1 || BuildingDataManager::GetInstance().IsBuildComplete(BuildingPlace::FOOD_STORE, bought_level))
+    return true;
   upcalls().ShowOKMessage(upcalls().Text("common", kStillBuildingText), std::move(call), false);
   return false;
 }
@@ -83,9 +86,13 @@ int OtherDataManager::GetHobokuLevel() { return LevelByRoom(PigPlace::HOBOKU, 6,
 
 int OtherDataManager::GetSquareLevel() { return LevelByRoom(PigPlace::LAND, 6, 10); }
 
-int OtherDataManager::GetSquarePairLimit() { return PigDataManager::GetInstance().GetCurrentCanArringPigMaxNum(PigPlace::LAND) / 2; }
+int OtherDataManager::GetSquarePairLimit() {
+  return PigDataManager::GetInstance().GetCurrentCanArringPigMaxNum(PigPlace::LAND) / 2;
+}
 
-bool OtherDataManager::IsHoboku() { return BuildingDataManager::GetInstance().IsBuildComplete(BuildingPlace::HOBOKU, 1); }
+bool OtherDataManager::IsHoboku() {
+  return BuildingDataManager::GetInstance().IsBuildComplete(BuildingPlace::HOBOKU, 1);
+}
 
 bool OtherDataManager::IsSquare() { return BuildingDataManager::GetInstance().IsBuildComplete(BuildingPlace::LAND, 1); }
 

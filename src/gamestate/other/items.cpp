@@ -17,7 +17,8 @@ constexpr int kEquipmentCategory = 4;
 constexpr int kLastFamily = 8;
 
 // Items that last a week, and the popup that announces their end.
-const std::map<int, int> kExpiryPopupByItem = {{item::kFastBreeding, 10}, {item::kFastGrowth, 11}, {item::kSlowGrowth, 12}};
+const std::map<int, int> kExpiryPopupByItem = {
+    {item::kFastBreeding, 10}, {item::kFastGrowth, 11}, {item::kSlowGrowth, 12}};
 constexpr int kTimedItemSeconds = 7 * 86400;
 
 // Equipment that may break down once it has run for three days.

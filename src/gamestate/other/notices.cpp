@@ -31,7 +31,9 @@ std::vector<AuctionRecord> ReadAuctionRecords(const ServerReply& reply, bool bla
   RequireReply(fields.Int(0) >= 0);
   std::vector<AuctionRecord> auctions;
   for (const ReplyFields& record : fields.Records()) {
-    const auto number = [&](int index) { return blanks_allowed ? Util::ConvertInt(record.Text(index)) : record.Int(index); };
+    const auto number = [&](int index) {
+      return blanks_allowed ? Util::ConvertInt(record.Text(index)) : record.Int(index);
+    };
     auctions.push_back({record.Int(0), record.Int(1), record.Int(2), number(3), record.Text(4), number(5), number(6)});
   }
   return auctions;
@@ -64,16 +66,19 @@ std::vector<OtherDataManager::NoticeData> OtherDataManager::GetNoticeDataList() 
   for (const StringMap& row : Store().GetNoticeDataList()) {
     const std::optional<int> no = TryParseInt(row.at("checkno")), state = TryParseInt(row.at("isCheck")),
                              type = TryParseInt(row.at("notice_type"));
-    if (no && state && type) notices.push_back({*no, row.at("date"), *state, *type, row.at("title"), row.at("comment"), row.at("value")});
+    if (no && state && type)
+      notices.push_back({*no, row.at("date"), *state, *type, row.at("title"), row.at("comment"), row.at("value")});
   }
   return notices;
 }
 
 int OtherDataManager::GetNewNoticeCount() {
-  return static_cast<int>(std::ranges::count_if(GetNoticeDataList(), [](const NoticeData& notice) { return notice.isCheck <= 0; }));
+  return static_cast<int>(
+      std::ranges::count_if(GetNoticeDataList(), [](const NoticeData& notice) { return notice.isCheck <= 0; }));
 }
 
-void OtherDataManager::RegNoticeData(int notice_type, int check_no, std::string_view title, std::string_view comment, int value) {
+void OtherDataManager::RegNoticeData(int notice_type, int check_no, std::string_view title, std::string_view comment,
+                                     int value) {
   Store().RegNoticeData(notice_type, check_no, title, comment, value);
   if (const int count = GetNewNoticeCount()) upcalls().SetNoticeBadge(count);
 }
@@ -90,7 +95,8 @@ void OtherDataManager::SetNoticeCheckAll(int notice_type, int isCheck) {
 
 Task<> OtherDataManager::SendNoticeCheckImple(int notice_type, int notice_no) {
   const std::string report = fmt::format("{},{},{}", gamestate::OwnerNo(), gamestate::OwnerUuid(), notice_no);
-  const ServerReply reply = co_await ServerRequest(Common::URL_GET_INFO).Add("m", kReadReportMode).Add("p", report).Cash().Send();
+  const ServerReply reply =
+      co_await ServerRequest(Common::URL_GET_INFO).Add("m", kReadReportMode).Add("p", report).Cash().Send();
   if (!reply.response.Failed()) Store().SetNoticeCheck(notice_type, notice_no, kReported);
 }
 
@@ -119,7 +125,8 @@ Task<int> OtherDataManager::UpdateAuctionBidAsync() {
     Store().Transaction([&] {
       std::ranges::for_each(auctions, StoreBid);
       for (const StringMap& row : Store().GetBidAuctionList(kFinished)) {
-        if (Number(row, "bidowner") == gamestate::OwnerNo()) RegAuctionBidNotice(Number(row, "owner"), Number(row, "pigNo"));
+        if (Number(row, "bidowner") == gamestate::OwnerNo())
+          RegAuctionBidNotice(Number(row, "owner"), Number(row, "pigNo"));
       }
     });
   });
@@ -134,7 +141,8 @@ Task<int> OtherDataManager::UpdateAuctionExBidAsync() {
     const std::vector<AuctionRecord> auctions = ReadAuctionRecords(reply, true);
     Store().Transaction([&] {
       for (const AuctionRecord& now : auctions) {
-        Store().UpdateExhibitAuctionData(now.pig_no, now.owner, now.price, now.bidder, now.bidder_name, now.bids, now.status);
+        Store().UpdateExhibitAuctionData(now.pig_no, now.owner, now.price, now.bidder, now.bidder_name, now.bids,
+                                         now.status);
       }
       for (const StringMap& row : Store().GetExhibitAuctionList(kFinished)) {
         const int type = Number(row, "bidowner") != 0 ? notice_type::kExhibitSold : notice_type::kExhibitUnsold;
@@ -144,8 +152,12 @@ Task<int> OtherDataManager::UpdateAuctionExBidAsync() {
   });
 }
 
-void OtherDataManager::UpdateAuctionBid(std::function<void(int)> handler) { WhenDone(UpdateAuctionBidAsync(), std::move(handler)); }
+void OtherDataManager::UpdateAuctionBid(std::function<void(int)> handler) {
+  WhenDone(UpdateAuctionBidAsync(), std::move(handler));
+}
 
-void OtherDataManager::UpdateAuctionExBid(std::function<void(int)> handler) { WhenDone(UpdateAuctionExBidAsync(), std::move(handler)); }
+void OtherDataManager::UpdateAuctionExBid(std::function<void(int)> handler) {
+  WhenDone(UpdateAuctionExBidAsync(), std::move(handler));
+}
 
 }  // namespace marl

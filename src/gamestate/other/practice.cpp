@@ -81,8 +81,10 @@ void OtherDataManager::CheckHuntPracticeRewardSync() {
   while (GiveNextReward({})) continue;
 }
 
-void OtherDataManager::GetHuntRankingData(int mode, std::function<void(std::vector<RankingDataManager::RankingData>)> handler) {
-  RankingDataManager::GetInstance().GetRanking(std::move(handler), RankingDataManager::Type::HUNT_PRACTICE, 0, mode, true);
+void OtherDataManager::GetHuntRankingData(int mode,
+                                          std::function<void(std::vector<RankingDataManager::RankingData>)> handler) {
+  RankingDataManager::GetInstance().GetRanking(std::move(handler), RankingDataManager::Type::HUNT_PRACTICE, 0, mode,
+                                               true);
 }
 
 void OtherDataManager::GetHuntPracticeMyRanking(int mode, std::function<void(IntMap)> handler) {
@@ -104,7 +106,8 @@ Task<IntMap> OtherDataManager::GetHuntPracticeMyRankingAsync(int mode) {
   IntMap mine;
   reply.ReadOrShowError([&] {
     const ReplyFields fields = reply.Split('&');
-    if (fields.Text(0) == "1") mine = {{"rank_no", fields.Record(1).Int(0) + 1}, {"hunt_count", fields.Record(1).Int(1)}};
+    if (fields.Text(0) == "1")
+      mine = {{"rank_no", fields.Record(1).Int(0) + 1}, {"hunt_count", fields.Record(1).Int(1)}};
   });
   co_return mine;
 }

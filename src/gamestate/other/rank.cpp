@@ -48,7 +48,8 @@ BadgeTally TallyBadges() {
   BadgeTally tally;
   for (const StringMap& about : Store().GetBadgeAbout(0)) {
     ++tally.rows;
-    if (const int badge_no = Util::ConvertInt(about.at("no"))) ++(Store().IsBadgeGet(badge_no) ? tally.earned : tally.missing);
+    if (const int badge_no = Util::ConvertInt(about.at("no")))
+      ++(Store().IsBadgeGet(badge_no) ? tally.earned : tally.missing);
   }
   return tally;
 }
@@ -108,7 +109,8 @@ bool OtherDataManager::CheckRankup() {
 
 bool OtherDataManager::IsTmpRank() {
   const int rank = gamestate::OwnerRank();
-  return (rank == kMasterRank && IsFlagSet(Common::TMP_MASTER)) || (rank == kLegendRank && IsFlagSet(Common::TMP_LEGEND));
+  return (rank == kMasterRank && IsFlagSet(Common::TMP_MASTER)) ||
+         (rank == kLegendRank && IsFlagSet(Common::TMP_LEGEND));
 }
 
 std::vector<OtherDataManager::QuestProgresInfo> OtherDataManager::GetRankQuestProgressInfo() {

@@ -63,7 +63,9 @@ std::optional<PigData> DrawShopPig(Rank grade, const std::optional<PigData>& wis
   return PigData{.bType = kind.pig_no,
                  .nType = *young_base,
                  .weight = Random().Range(0, draw.weight_dice) * 0.1 + 0.5,
-                 .sex = is_first ? PigData::kMale : wish ? wish->sex : Random().Range(0, 2)};
+                 .sex = is_first ? PigData::kMale
+                        : wish   ? wish->sex
+                                 : Random().Range(0, 2)};
 }
 
 struct Arrival {
@@ -131,10 +133,11 @@ Task<> RegisterArrival(Arrival arrival, std::function<void(int)> handler) {
 }
 
 int FreeFarmPlaces() {
-  const bool cleaner_pig_at_work = std::ranges::any_of(Store().GetItemTypeList(item_family::kCleanerPig), [](const ItemData& item) {
-    return OtherDataManager::GetInstance().IsSwitchedOn(item.no);
-  });
-  const int taken = static_cast<int>(Store().GetAllPigData(PigState::ALIVE, PigPlace::FARM_ALL).size()) + cleaner_pig_at_work;
+  const bool cleaner_pig_at_work =
+      std::ranges::any_of(Store().GetItemTypeList(item_family::kCleanerPig),
+                          [](const ItemData& item) { return OtherDataManager::GetInstance().IsSwitchedOn(item.no); });
+  const int taken =
+      static_cast<int>(Store().GetAllPigData(PigState::ALIVE, PigPlace::FARM_ALL).size()) + cleaner_pig_at_work;
   return PigDataManager::GetInstance().GetCurrentCanArringPigMaxNum(PigPlace::FARM) - taken;
 }
 
@@ -149,7 +152,8 @@ void SkipTimeInSquare(PigData& pig) {
 
 }  // namespace
 
-void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler, std::optional<PigData> pig_data) {
+void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler,
+                               std::optional<PigData> pig_data) {
   std::optional<PigData> model = pig_data;
   if (type == Type::PIG_CENTER) {
     model = DrawShopPig(rank, pig_data);
@@ -178,7 +182,8 @@ void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> ha
 }
 
 void PigDataManager::RegWaitPiglet(int pig_no) {
-  if (const std::optional<PigData> pig = GetPigData(pig_no)) Store().RegWaitPiglet(pig_no, static_cast<int>(pig->arrival_place));
+  if (const std::optional<PigData> pig = GetPigData(pig_no))
+    Store().RegWaitPiglet(pig_no, static_cast<int>(pig->arrival_place));
 }
 
 std::vector<int> PigDataManager::CheckWaitPigletAndArrival() {
@@ -204,12 +209,14 @@ int PigDataManager::GetCurrentCanArringPigMaxNum(Place place) {
   // The capacity that the highest finished step of a series gives.
   const auto capacity = [](int first_item, int last_item, int with_first, int per_step, int without) {
     for (int item_no = last_item; item_no >= first_item; --item_no) {
-      if (BuildingDataManager::GetInstance().IsExpansionReady(item_no)) return with_first + (item_no - first_item) * per_step;
+      if (BuildingDataManager::GetInstance().IsExpansionReady(item_no))
+        return with_first + (item_no - first_item) * per_step;
     }
     return without;
   };
   switch (place) {
-    case Place::FARM: return capacity(item::kFarmFirst, item::kFarmLast, 5, 1, Store().GetUserItemNum(item::kFarmStart) > 0 ? 4 : 3);
+    case Place::FARM:
+      return capacity(item::kFarmFirst, item::kFarmLast, 5, 1, Store().GetUserItemNum(item::kFarmStart) > 0 ? 4 : 3);
     case Place::HOBOKU: return capacity(item::kPastureFirst, item::kPastureLast, 4, 1, 3);
     case Place::LAND: return capacity(item::kSquareFirst, item::kSquareLast, 4, 2, 2);
     default: return 1;

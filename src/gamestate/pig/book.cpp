@@ -150,7 +150,8 @@ void PigDataManager::ShownPigAtBookScene(int pig_kind_no) {
 }
 
 bool PigDataManager::IsNewShipmentPigAtBook(int book_no) {
-  return std::ranges::any_of(GetPigList(book_no), [&](const PigStarInfo& entry) { return IsNewShipmentPig(entry.pig_no); });
+  return std::ranges::any_of(GetPigList(book_no),
+                             [&](const PigStarInfo& entry) { return IsNewShipmentPig(entry.pig_no); });
 }
 
 bool PigDataManager::IsNewShipmentEventPigAtBook(EventBook book_no) {
@@ -196,7 +197,9 @@ std::vector<std::pair<PigAboutData, PigAboutData>> PigDataManager::GetBleedingIn
 std::map<int, int> PigDataManager::GetAllMyRecipe(bool isExcludeLegend) {
   std::map<int, int> recipes = Store().GetAllMyRecipe();
   if (isExcludeLegend) {
-    std::erase_if(recipes, [](const auto& recipe) { return Store().GetBleedingAbout(recipe.first)["isView"] == kLegendRecipeView; });
+    std::erase_if(recipes, [](const auto& recipe) {
+      return Store().GetBleedingAbout(recipe.first)["isView"] == kLegendRecipeView;
+    });
   }
   return recipes;
 }

@@ -29,15 +29,19 @@ struct WeightRule {
   double gain = 0;
 };
 constexpr WeightRule kWeightRules[] = {
-    {7, 160, kNoLimit, 8},        {kGiantKind, 160, kNoLimit, 2, kGiantGain},
-    {143, 160, kNoLimit, 142},    {508, 160, kNoLimit, 29, 180},
-    {528, 180, kNoLimit, 5, 200}, {535, 130, 132, 4},
+    {7, 160, kNoLimit, 8},
+    {kGiantKind, 160, kNoLimit, 2, kGiantGain},
+    {143, 160, kNoLimit, 142},
+    {508, 160, kNoLimit, 29, 180},
+    {528, 180, kNoLimit, 5, 200},
+    {535, 130, 132, 4},
     {kSecretKind, 160, kNoLimit, kSecretLightKind},
 };
 
 // What a badly raised pig becomes: by its kind, else by its young base, else kind 1.
-const std::map<int, int> kFallbackByKind = {{29, 29},   {44, 29},  {162, 29}, {508, 29},  {7, 8},
-                                            {143, 142}, {161, 51}, {527, 41}, {552, 552}, {kSecretKind, kSecretLightKind}};
+const std::map<int, int> kFallbackByKind = {
+    {29, 29},   {44, 29},  {162, 29}, {508, 29},  {7, 8},
+    {143, 142}, {161, 51}, {527, 41}, {552, 552}, {kSecretKind, kSecretLightKind}};
 const std::map<int, int> kFallbackByYoungBase = {{704, 2}, {761, 2},  {708, 3},  {712, 4},  {753, 4},
                                                  {716, 5}, {720, 29}, {737, 29}, {757, 29}, {741, 51}};
 
@@ -68,7 +72,8 @@ bool FollowedRecipe(const PigData& pig, const PigAboutData& kind) {
     case 590: return !pig.isExer;
     case 535: return foods == std::set{1};
     case 543: return std::ranges::all_of(std::set{1, 2, 4, 5, 7, 8}, ate) && !ate(3) && !ate(6);
-    default: return std::all_of(kind.eatable.begin(), kind.eatable.begin() + std::min<size_t>(kind.eatable.size(), 2), ate);
+    default:
+      return std::all_of(kind.eatable.begin(), kind.eatable.begin() + std::min<size_t>(kind.eatable.size(), 2), ate);
   }
 }
 
@@ -79,7 +84,8 @@ void TakeFinalForm(PigData& pig, int form) {
 
 void GrowUpWell(PigData& pig) {
   int form = pig.bType == kAthleteKind && !pig.isExer ? kIdleAthleteKind : pig.bType;
-  if (const auto* rule = std::ranges::find(kWeightRules, pig.bType, &WeightRule::kind); rule != std::end(kWeightRules)) {
+  if (const auto* rule = std::ranges::find(kWeightRules, pig.bType, &WeightRule::kind);
+      rule != std::end(kWeightRules)) {
     const double shown = pig.weight + kAdultBaseWeight;
     if (shown >= rule->least && shown <= rule->most) {
       pig.weight += rule->gain;

@@ -31,7 +31,8 @@ int EntriesIn(const PigAboutData& kind, int scene_no, bool is_rare_ticket) {
   const bool is_huntable = kind.pig_no < pig_kind::kOrdinaryEnd ||
                            (kind.pig_no >= kFirstHuntableEventKind && kind.pig_no < pig_kind::kFirstYoung);
   if (!is_huntable) return 0;
-  const int scene_code = kSceneCodes[scene_no >= 1 && scene_no <= std::ssize(kSceneCodes) ? scene_no - 1 : 0][is_rare_ticket];
+  const int scene_code =
+      kSceneCodes[scene_no >= 1 && scene_no <= std::ssize(kSceneCodes) ? scene_no - 1 : 0][is_rare_ticket];
   const int month_code = pig_rules::kMonthCodeBase + Clock::Now().Month();
   return static_cast<int>(std::ranges::count_if(PigDataManager::ArrivalCodes(kind), [&](int code) {
     return code == scene_code || (scene_no == kSpecialScene && (code == kSecondSpecialCode || code == month_code));
@@ -73,7 +74,8 @@ std::vector<PigData> PigDataManager::GetHuntPigArray(int SceneNo, bool isRareTic
     }
   }
   if (SceneNo == kSecretKindScene && isRareTicket && pig_rules::IsSecretKindOut()) {
-    if (const std::optional<PigAboutData> secret = Store().GetPigAbout(pig_rules::kSecretKind)) candidates.push_back(*secret);
+    if (const std::optional<PigAboutData> secret = Store().GetPigAbout(pig_rules::kSecretKind))
+      candidates.push_back(*secret);
   }
 
   std::vector<PigData> pigs;

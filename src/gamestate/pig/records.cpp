@@ -47,8 +47,8 @@ bool PigDataManager::IsLegend(int bType) {
 bool PigDataManager::IsMonthly(int bType) {
   const std::optional<PigAboutData> kind = Store().GetPigAbout(bType);
   return kind && std::ranges::any_of(ArrivalCodes(*kind), [](int code) {
-    return code > pig_rules::kMonthCodeBase && code <= pig_rules::kMonthCodeBase + 12;
-  });
+           return code > pig_rules::kMonthCodeBase && code <= pig_rules::kMonthCodeBase + 12;
+         });
 }
 
 bool PigDataManager::IsElse(int bType) { return IsEvent(bType) && !IsMonthly(bType) && !IsLegend(bType); }

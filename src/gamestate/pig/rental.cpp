@@ -12,7 +12,8 @@ bool MayFollow(RentalStatus current, RentalStatus next) {
   switch (next) {
     case RentalStatus::READY_DEPARTURE: return current == RentalStatus::NONE;
     case RentalStatus::DEPARTURED: return current == RentalStatus::READY_DEPARTURE;
-    case RentalStatus::READY_COMEBACK: return current != RentalStatus::READY_COMEBACK && current != RentalStatus::CAMEBACK;
+    case RentalStatus::READY_COMEBACK:
+      return current != RentalStatus::READY_COMEBACK && current != RentalStatus::CAMEBACK;
     case RentalStatus::CAMEBACK: return current == RentalStatus::READY_COMEBACK;
     default: return true;
   }

@@ -42,7 +42,8 @@ void RecordBreedingResult(const PigData& pig) {
   if (pig.bleedno == 0) return;
   StringMap recipe = Store().GetBleedingAbout(pig.bleedno);
   const std::optional<int> first = TryParseInt(recipe["pair_pigKind1"]), second = TryParseInt(recipe["pair_pigKind2"]);
-  if (first && second && TryParseInt(recipe["pigKind"]) == pig.nType) Store().SetBleedingData(*first, *second, pig.nType);
+  if (first && second && TryParseInt(recipe["pigKind"]) == pig.nType)
+    Store().SetBleedingData(*first, *second, pig.nType);
 }
 
 // Runs inside one transaction, so that the player is left with either the pig or its points.
@@ -139,7 +140,8 @@ Task<int> PigDataManager::SendShipmentPigDataASync(int pig_no) {
   ServerRequest request(Common::URL_BYE_SHIP);
   request.Add("pigNo", pig_no).Add("arrival", pig->arrival).Add("bType", pig->bType).Add("nType", pig->nType);
   request.Add("weight", pig->weight).Add("food", pig->food).Add("price", pig->price).PublicId().CheckId();
-  request.Add("m", kReportShipment).Add("key", checksum::ShipKey(pig_no, pig->bType, pig->nType, pig->price, pig->weight));
+  request.Add("m", kReportShipment)
+      .Add("key", checksum::ShipKey(pig_no, pig->bType, pig->nType, pig->price, pig->weight));
   request.Add("be", 0).Add("nm", UrlEncode(pig->name)).Add("r", gamestate::OwnerRank()).Cash().RefusedBy("");
   const ServerReply reply = co_await request.Send();
 
@@ -158,7 +160,8 @@ Task<int> PigDataManager::SendShipmentPigDataASync(int pig_no) {
 
 void PigDataManager::SendEventPig(int pig_no, double weight, int price) {
   const std::optional<PigData> pig = Store().GetPigData(pig_no);
-  if (!pig || pig->rare != 0 || pig->nType == 0 || pig->nType == pig_kind::kOld || pig->nType == pig_kind::kSick) return;
+  if (!pig || pig->rare != 0 || pig->nType == 0 || pig->nType == pig_kind::kOld || pig->nType == pig_kind::kSick)
+    return;
   ServerRequest request(Common::URL_REG_EVENTPIG);
   request.Add("pigNo", pig_no).Add("nType", pig->nType).Add("weight", weight).Add("price", price);
   request.PublicId().CheckId().Cash().SendAndForget();
