@@ -30,6 +30,7 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 void Animator::Restart() {
   layers_.clear();
   requested_.reset();
+  pose_.Unbind();
   ++restarts_;
 }
 

@@ -21,6 +21,7 @@ class Pose {
   // What a clip stops moving returns to rest. Without `with_skin`, bones that carry nothing are left for later.
   void Apply(Object& root, std::span<const Sample> samples, bool with_skin);
   void Relink(const CopyMap& map);
+  void Unbind() { bindings_.clear(); }  // paths are looked up anew; rest values are kept
 
  private:
   // One property of one object.
