@@ -27,15 +27,24 @@ Util& OldFarm() {
     datastore::UseDataDir(kDir.path());
     datastore::RunMasterSql(
         "CREATE TABLE pig_about AS " + Numbers(kKinds) +
-        "SELECT n pNo, 'Pig' name, '1 2' eatable, 3 eatable_time, 4 food, 0 food_comp, 0 isExer, 'Hello' arrival_comment,"
+        "SELECT n pNo, 'Pig' name, '1 2' eatable, 3 eatable_time, 4 food, 0 food_comp, 0 isExer, 'Hello' "
+        "arrival_comment,"
         " 'A fine/pig' zukan_comment, n % 6 rare, 900 maxPrice, 90 minPrice, '700-703' no_young, 24 lifeSpan,"
         " '1' arrival_place, 30.0 bigRange, 2.0 minRange FROM numbers");
     Util::GetInstance().Transaction([] {
       for (int i = 0; i < kShippedPigs; ++i) {
         const std::string date = DateTime(2030, 1, 1).AddHours(i).ToString();
         const int kind = i % kKinds + 1;
-        PigData pig{.arrival = date, .shipment = date, .lastEat = date, .bType = kind, .nType = kind, .weight = i % 400 / 10.0,
-                    .food = "1 2 1 1", .price = 500, .placeIn = date, .name = "Biscuit"};
+        PigData pig{.arrival = date,
+                    .shipment = date,
+                    .lastEat = date,
+                    .bType = kind,
+                    .nType = kind,
+                    .weight = i % 400 / 10.0,
+                    .food = "1 2 1 1",
+                    .price = 500,
+                    .placeIn = date,
+                    .name = "Biscuit"};
         Util::GetInstance().CreatePigData(pig);
       }
     });
@@ -49,10 +58,11 @@ size_t BareSelect(const paths::Path& file) {
   sqlite3* database = nullptr;
   sqlite3_stmt* statement = nullptr;
   sqlite3_open(file.c_str(), &database);
-  sqlite3_prepare_v2(database,
-                     "SELECT * FROM pig_data WHERE isAlive= 0 AND (place=0 OR place=2 OR place=1) AND shipment IS NOT NULL "
-                     "ORDER BY shipment desc LIMIT 0, 10000",
-                     -1, &statement, nullptr);
+  sqlite3_prepare_v2(
+      database,
+      "SELECT * FROM pig_data WHERE isAlive= 0 AND (place=0 OR place=2 OR place=1) AND shipment IS NOT NULL "
+      "ORDER BY shipment desc LIMIT 0, 10000",
+      -1, &statement, nullptr);
   const int columns = sqlite3_column_count(statement);
   size_t rows = 0;
   for (; sqlite3_step(statement) == SQLITE_ROW; ++rows) {
@@ -84,7 +94,8 @@ void ListShippedPigs(benchmark::State& state) {
   state.counters["bare_ms"] = bare.count() / state.iterations();
   state.counters["list_ms"] = listed.count() / state.iterations();
   state.counters["ratio"] = listed / bare;
-  if (listed / bare > kMostListRatio) state.SkipWithError(fmt::format("{:.1f} times the SELECT", listed / bare).c_str());
+  if (listed / bare > kMostListRatio)
+    state.SkipWithError(fmt::format("{:.1f} times the SELECT", listed / bare).c_str());
 }
 BENCHMARK(ListShippedPigs)->Iterations(20)->Unit(benchmark::kMillisecond);
 

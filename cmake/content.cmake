@@ -9,3 +9,6 @@ add_custom_command(OUTPUT ${bake_facts}
 target_sources(marl_bake PRIVATE ${bake_facts})
 
 add_custom_target(content ALL COMMAND marl-bake COMMENT "Baking the content" VERBATIM)
+
+# Tests need the settings even when nothing has been baked.
+configure_file(assets/settings.ini share/marl/settings.ini COPYONLY)

@@ -41,12 +41,13 @@ std::string SqlValue::ToText() const {
 }
 
 size_t DataRow::IndexOf(std::string_view column) const {
-  size_t index = 0;
-  for (const std::string& name : *columns_) {
-    if (name.size() == column.size() && (name.empty() || name[0] == column[0]) && name == column) break;
-    ++index;
+  const Names& names = *columns_;
+  // Readers mostly go from left to right, so the search goes on from where the last one ended.
+  for (size_t tried = 0; tried < names.size(); ++tried) {
+    if (next_column_ >= names.size()) next_column_ = 0;
+    if (names[next_column_++] == column) return next_column_ - 1;
   }
-  return index;
+  return names.size();
 }
 
 const SqlValue& DataRow::operator[](std::string_view column) const {

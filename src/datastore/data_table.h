@@ -84,6 +84,7 @@ class DataRow {
 
   std::shared_ptr<const Names> columns_;  // one list for all rows of a result
   SqlValues values_;
+  mutable size_t next_column_ = 0;
 };
 
 using DataRows = std::vector<DataRow>;

@@ -41,9 +41,9 @@ TEST_F(Core, MasterDataWaitingInTheCacheIsMovedIntoPlace) {
 }
 
 TEST_F(Core, ValuesBindAndComeBackByStorageClass) {
-  const DataRow row = util().SelectFromUserDB(
-      "SELECT ? a, ? b, ? c, ? d, '?' e, ? unbound, 4294967301 wide, 2.5 real, x'6162' blob",
-      {"ぶた? it's", 0.0, 0.1f, true})[0];
+  const DataRow row =
+      util().SelectFromUserDB("SELECT ? a, ? b, ? c, ? d, '?' e, ? unbound, 4294967301 wide, 2.5 real, x'6162' blob",
+                              {"ぶた? it's", 0.0, 0.1f, true})[0];
   EXPECT_THAT(row.Values(), ElementsAre("ぶた? it's", "0", "0.1", 1, "?", SqlValue(), 5, 2.5,
                                         SqlValue::Blob{std::byte('a'), std::byte('b')}));
   EXPECT_EQ(row.Int("b"), 0);
@@ -92,7 +92,8 @@ TEST_F(Core, NothingIsInsertedAfterAFailedExistenceCheck) {
   EXPECT_THROW(util().SetDecoData(1000, {}), SqliteException);
   EXPECT_THROW(util().RegWaitPiglet(1, 1), SqliteException);
   util().SetUserDefault("rank", "2");
-  EXPECT_EQ(RunUserSql("SELECT 1 FROM deco3d_data UNION SELECT 1 FROM user_default UNION SELECT 1 FROM wait_piglet"), "");
+  EXPECT_EQ(RunUserSql("SELECT 1 FROM deco3d_data UNION SELECT 1 FROM user_default UNION SELECT 1 FROM wait_piglet"),
+            "");
   EXPECT_EQ(TakeCalls().size(), 3);
 }
 

@@ -24,7 +24,8 @@ class Dump : public StoreTest {
   }
 
   static void MakeOldSave(const std::string& statements) {
-    RunSql(File("old.db"), "CREATE TABLE user_default (no INTEGER PRIMARY KEY,keyname TEXT, keyvalue TEXT);" + statements);
+    RunSql(File("old.db"),
+           "CREATE TABLE user_default (no INTEGER PRIMARY KEY,keyname TEXT, keyvalue TEXT);" + statements);
     ASSERT_TRUE(Util::ExportSQLDumpFile(File("old.db"), File("old.sql"), false));
     ASSERT_TRUE(Util::ImportSQLDumpFile(paths::PersistentData() / Common::OLD_DBNAME, File("old.sql"), true));
   }
@@ -74,7 +75,8 @@ TEST_F(Dump, ASaveRoundTripsThroughAesAndAKeyedFile) {
 
 TEST_F(Dump, ImportRunsOnlyWhatADumpContains) {
   const auto import = [](const std::string& line) {
-    paths::WriteFile(File("in.sql"), "PRAGMA foreign_keys=OFF;\nCREATE TABLE t (a TEXT);\n" + line + "\nDELETE FROM t;\n");
+    paths::WriteFile(File("in.sql"),
+                     "PRAGMA foreign_keys=OFF;\nCREATE TABLE t (a TEXT);\n" + line + "\nDELETE FROM t;\n");
     return Util::ImportSQLDumpFile(File("out.db"), File("in.sql"), false);
   };
   ASSERT_TRUE(import("INSERT INTO t VALUES('ATTACH; DROP');"));

@@ -30,9 +30,39 @@ class Pigs : public StoreTest {
 };
 
 TEST_F(Pigs, EveryStoredFieldRoundTrips) {
-  PigData pig{0, "2030-01-01 00:00:00", "", "2030-01-02 00:00:00", 2, 701, 3, 12.34, "4 5", true, 6, 7, 1,
-              PigPlace::WAIT_ARRIVAL, "2030-01-03 00:00:00", 8, 9, 10, 11, 12, 13, 0, 0, 14, "2030-01-04 00:00:00",
-              15, 16, 0, "007", 17, 18, 19, PigArrivalType::HUNT};
+  PigData pig{0,
+              "2030-01-01 00:00:00",
+              "",
+              "2030-01-02 00:00:00",
+              2,
+              701,
+              3,
+              12.34,
+              "4 5",
+              true,
+              6,
+              7,
+              1,
+              PigPlace::WAIT_ARRIVAL,
+              "2030-01-03 00:00:00",
+              8,
+              9,
+              10,
+              11,
+              12,
+              13,
+              0,
+              0,
+              14,
+              "2030-01-04 00:00:00",
+              15,
+              16,
+              0,
+              "007",
+              17,
+              18,
+              19,
+              PigArrivalType::HUNT};
   EXPECT_EQ(util().CreatePigData(pig), 1);
   pig.weight = 12.3;
   pig.rare = 2;

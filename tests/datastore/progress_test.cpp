@@ -60,7 +60,8 @@ TEST_F(Progress, SlashesBreakANoticeOnlyOutsideLinks) {
 }
 
 TEST_F(Progress, Tutorials) {
-  RunMasterSql("CREATE TABLE tutorial(no, tutorial_no, message); INSERT INTO tutorial VALUES(2,6,'b/c'), (1,6,'a'), (3,7,'')");
+  RunMasterSql(
+      "CREATE TABLE tutorial(no, tutorial_no, message); INSERT INTO tutorial VALUES(2,6,'b/c'), (1,6,'a'), (3,7,'')");
   EXPECT_THAT(util().GetTutorialData(6), ElementsAre("a", "b\nc"));
   for (const int no : {9, 6, 1}) util().SetTutorial(no, true);
   util().SetTutorial(6, false);

@@ -48,10 +48,22 @@ TEST_F(Auctions, ASearchRecordBecomesABid) {
   EXPECT_THROW(util().RegTmpAucitonData(Split("1,2,3,4,5,6,7,8,9,10,11,12,13,14", ',')), SqliteException);
   util().RegTmpAucitonData(Split("1,900,3.50,soon,5,6,7,8,9,10,Ann,Bob,13,14,15", ','));
   StringMap record = util().GetTmpAuctionData(1, 5);
-  EXPECT_EQ(record, (StringMap{{"no", "1"}, {"pigNo", "1"}, {"nowPrice", "900"}, {"weight", "3.50"}, {"limitdate", "soon"},
-                               {"owner", "5"}, {"rare", "6"}, {"isExer", "7"}, {"foodtype", "8"}, {"piglet", "9"},
-                               {"sex", "10"}, {"ownername", "Ann"}, {"bidownername", "Bob"}, {"bidowner", "13"},
-                               {"bidcount", "14"}, {"bType", "15"}}));
+  EXPECT_EQ(record, (StringMap{{"no", "1"},
+                               {"pigNo", "1"},
+                               {"nowPrice", "900"},
+                               {"weight", "3.50"},
+                               {"limitdate", "soon"},
+                               {"owner", "5"},
+                               {"rare", "6"},
+                               {"isExer", "7"},
+                               {"foodtype", "8"},
+                               {"piglet", "9"},
+                               {"sex", "10"},
+                               {"ownername", "Ann"},
+                               {"bidownername", "Bob"},
+                               {"bidowner", "13"},
+                               {"bidcount", "14"},
+                               {"bType", "15"}}));
   EXPECT_THAT(util().GetTmpAutionList(), ElementsAre(record));
 
   EXPECT_THROW(util().RegistBidAuctionData(record), std::out_of_range);
@@ -72,13 +84,14 @@ TEST_F(Auctions, ASearchRecordBecomesABid) {
 }
 
 TEST_F(Auctions, AnExhibitRunsAndEnds) {
-  const StringMap pig = {{"pigNo", "1"}, {"nowPrice", "2"}, {"weight", "3"}, {"limitdate", "4"}, {"owner", "5"},
-                         {"rare", "6"}, {"isExer", "7"}, {"foodtype", "8"}, {"piglet", "9"}, {"sex", "10"}};
+  const StringMap pig = {{"pigNo", "1"}, {"nowPrice", "2"}, {"weight", "3"},   {"limitdate", "4"}, {"owner", "5"},
+                         {"rare", "6"},  {"isExer", "7"},   {"foodtype", "8"}, {"piglet", "9"},    {"sex", "10"}};
   util().RegExhibitAuction(pig);
   EXPECT_THAT(util().GetExhibitAuctionData(1), testing::IsSupersetOf(pig));
   EXPECT_THAT(util().GetExhibitAuctionList(1), IsEmpty());
   util().UpdateExhibitAuctionData(1, 5, 800, 9, "Di", 2, 1);
-  for (const int mode : {0, 1}) EXPECT_THAT(Each(util().GetExhibitAuctionList(mode), "bidownername"), ElementsAre("Di"));
+  for (const int mode : {0, 1})
+    EXPECT_THAT(Each(util().GetExhibitAuctionList(mode), "bidownername"), ElementsAre("Di"));
   RunUserSql("UPDATE exhibit_auction_list SET weight = NULL");
   EXPECT_THAT(util().GetExhibitAuctionData(1), IsEmpty());
   util().DelExhibitAuctionData(1);
@@ -89,7 +102,8 @@ TEST_F(Breeding, RecipesMatchParentsInEitherOrder) {
   RunMasterSql(
       "CREATE TABLE bleeding_about(no, pair_pigKind1, pair_pigKind2, pigKind, rate, isView, startDate, endDate);"
       "INSERT INTO bleeding_about VALUES (1,5,9,20,50,1,'',''), (2,5,9,21,50,1,'',''), (3,0,9,20,1,3,'','2000'),"
-      " (4,1,2,22,1,4,'2030','2030-03-04 10:00:00'), (5,1,2,22,1,5,'2030-03-04 10:00:00','2099'), (6,1,2,23,'x',0,'','')");
+      " (4,1,2,22,1,4,'2030','2030-03-04 10:00:00'), (5,1,2,22,1,5,'2030-03-04 10:00:00','2099'), "
+      "(6,1,2,23,'x',0,'','')");
   EXPECT_EQ(util().GetBleedingNo(9, 5, 21), 2);
   EXPECT_EQ(util().GetBleedingNo(0, 9, 20), 0);
   EXPECT_EQ(util().GetBleedingAbout(2).at("pigKind"), "21");
@@ -122,10 +136,17 @@ TEST_F(Breeding, CountersRecipesFoundAndKindsCompleted) {
 
 TEST_F(Breeding, PairsAndTheirHistory) {
   util().RegPairs(1, 2, 3, 4, 5, 6.5, 7, 8, "Ann");
-  EXPECT_EQ(util().GetPairDataByFather(1),
-            (StringMap{{"no", "1"}, {"pairDate", kUtcNow}, {"father_no", "1"}, {"mother_no", "2"}, {"place", "3"},
-                       {"father_kind", "4"}, {"mother_kind", "5"}, {"father_weight", "6.5"}, {"mother_weight", "7"},
-                       {"father_ownerno", "8"}, {"father_ownername", "Ann"}}));
+  EXPECT_EQ(util().GetPairDataByFather(1), (StringMap{{"no", "1"},
+                                                      {"pairDate", kUtcNow},
+                                                      {"father_no", "1"},
+                                                      {"mother_no", "2"},
+                                                      {"place", "3"},
+                                                      {"father_kind", "4"},
+                                                      {"mother_kind", "5"},
+                                                      {"father_weight", "6.5"},
+                                                      {"mother_weight", "7"},
+                                                      {"father_ownerno", "8"},
+                                                      {"father_ownername", "Ann"}}));
   util().RegPairs(1, 9, 0, 0, 0, 0, 0, 0, "");
   util().SetPairsOwnerInfo(3, "Bob", 9);
   EXPECT_THAT(util().GetPairDataByFather(1), IsEmpty());
@@ -144,8 +165,13 @@ TEST_F(Breeding, PairsAndTheirHistory) {
 
 TEST_F(Breeding, OffersAndRentals) {
   util().RegTmpOfferList({"1", "today", "3", "Ann", "5", "6.50"});
-  EXPECT_THAT(util().GetTmpOfferList(), ElementsAre(StringMap{{"no", "1"}, {"pigNo", "1"}, {"date", "today"}, {"ownerno", "3"},
-                                                              {"ownername", "Ann"}, {"nType", "5"}, {"weight", "6.5"}}));
+  EXPECT_THAT(util().GetTmpOfferList(), ElementsAre(StringMap{{"no", "1"},
+                                                              {"pigNo", "1"},
+                                                              {"date", "today"},
+                                                              {"ownerno", "3"},
+                                                              {"ownername", "Ann"},
+                                                              {"nType", "5"},
+                                                              {"weight", "6.5"}}));
   util().DelTmpOfferList();
   EXPECT_THAT(util().GetTmpOfferList(), IsEmpty());
 
