@@ -35,6 +35,7 @@ class AudioSource : public Component {
   };
 
   void OnDisable() override { Stop(); }
+  void PlayFrom(double seconds);
   bool IsClipPlaying() const;
   double Position() const;
 

@@ -19,7 +19,7 @@ class Gesture : public Component {
   const Pointers& ActivePointers() const { return pointers_; }
 
  protected:
-  void Claim();
+  bool Claim();  // false when the losers' listeners disabled or destroyed this one
   bool IsBlocked() const;
 
  private:
