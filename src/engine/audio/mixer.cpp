@@ -108,7 +108,8 @@ int mixer::Start(const Sound& sound, bool loop, float volume, double from_second
   if (!whole || index < 0) return 0;
 
   Channel& channel = device->channels[index];
-  const uint32_t skipped = std::min<uint32_t>(static_cast<uint32_t>(from_seconds * kRate) * kBytesPerFrame, whole->alen);
+  const uint32_t skipped =
+      std::min<uint32_t>(static_cast<uint32_t>(from_seconds * kRate) * kBytesPerFrame, whole->alen);
   channel.view = {0, whole->abuf + skipped, whole->alen - skipped, MIX_MAX_VOLUME};
   if (loop && skipped > 0) {
     channel.rotated.resize(whole->alen);

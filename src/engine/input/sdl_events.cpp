@@ -51,16 +51,11 @@ void OnWindow(const SDL_WindowEvent& event) {
 // Mouse events that SDL makes up from touches are left out: the fingers arrive by themselves.
 void Translate(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      return Application::Quit();
-    case SDL_WINDOWEVENT:
-      return OnWindow(event.window);
-    case SDL_KEYDOWN:
-      return OnKey(event.key);
-    case SDL_TEXTINPUT:
-      return TypeText(event.text.text);
-    case SDL_TEXTEDITING:
-      return ComposeText(event.edit.text);
+    case SDL_QUIT: return Application::Quit();
+    case SDL_WINDOWEVENT: return OnWindow(event.window);
+    case SDL_KEYDOWN: return OnKey(event.key);
+    case SDL_TEXTINPUT: return TypeText(event.text.text);
+    case SDL_TEXTEDITING: return ComposeText(event.edit.text);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID) OnButton(event.button);
@@ -68,14 +63,11 @@ void Translate(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) MouseMove(FromTopLeft(event.motion.x, event.motion.y));
       return;
-    case SDL_MOUSEWHEEL:
-      return MouseWheel(FromTopLeft(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: return MouseWheel(FromTopLeft(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return OnFinger(event.tfinger);
-    default:
-      return;
+    case SDL_FINGERUP: return OnFinger(event.tfinger);
+    default: return;
   }
 }
 

@@ -28,7 +28,7 @@ PointerHit CameraTouchLayer::HitTest(Vec2 position) const {
 
 std::vector<CameraTouchLayer*> CameraTouchLayer::InHitOrder() {
   std::vector<CameraTouchLayer*> layers = camera_layers;
-  std::ranges::stable_sort(layers, std::greater(), [](const CameraTouchLayer* layer) {
+  std::ranges::sort(layers, std::greater(), [](const CameraTouchLayer* layer) {
     const Ref<Camera> camera = layer->Get<Camera>();
     return camera ? camera->depth : 0;
   });

@@ -138,7 +138,8 @@ Vec3 NavAgent::Avoid(Vec3 wanted) const {
 
   query->reset();
   for (const NavAgent* other : agents) {
-    if (other == this || !other->mesh_ || other->radius <= 0 || other->avoidance_priority > avoidance_priority) continue;
+    if (other == this || !other->mesh_ || other->radius <= 0 || other->avoidance_priority > avoidance_priority)
+      continue;
     const float clearance = radius + other->radius;
     const float reach = clearance + (wanted_speed + glm::length(other->velocity_)) * avoidance_time;
     // Steering round someone who stands on the goal would mean circling for ever.

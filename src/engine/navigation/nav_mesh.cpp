@@ -86,7 +86,8 @@ NavMesh::NavMesh(const std::vector<Rect>& areas, const std::vector<Rect>& holes,
                                .ch = 1};
   unsigned char* data = nullptr;
   int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size) || dtStatusFailed(detour_->mesh.init(data, size, DT_TILE_FREE_DATA)) ||
+  if (!dtCreateNavMeshData(&params, &data, &size) ||
+      dtStatusFailed(detour_->mesh.init(data, size, DT_TILE_FREE_DATA)) ||
       dtStatusFailed(detour_->query.init(&detour_->mesh, 4 * params.polyCount + 16))) {
     throw std::runtime_error("cannot build a navigation mesh");
   }

@@ -131,7 +131,9 @@ void MoveBody(RigidBody& body, Contacts& contacts) {
 }
 
 void PushApart(const Entry& a, const Entry& b, const PlacedShape::Touching& touching) {
-  const auto lightness = [](const Entry& entry) { return entry.IsDynamic() ? 1 / std::max(entry.body->mass, 1e-3f) : 0; };
+  const auto lightness = [](const Entry& entry) {
+    return entry.IsDynamic() ? 1 / std::max(entry.body->mass, 1e-3f) : 0;
+  };
   const float depth = std::max(0.f, -touching.amount - kAllowedOverlap) / (lightness(a) + lightness(b));
   for (const auto& [entry, normal] : {std::pair(&a, touching.normal), std::pair(&b, -touching.normal)}) {
     if (!entry->IsDynamic()) continue;
@@ -154,7 +156,8 @@ Object& SpeakerOf(const Collider& collider) {
   return body ? body->object() : collider.object();
 }
 
-void Tell(const Ref<Collider>& own, const Ref<Collider>& other, Vec3 point, Vec3 normal, bool is_trigger, bool entered) {
+void Tell(const Ref<Collider>& own, const Ref<Collider>& other, Vec3 point, Vec3 normal, bool is_trigger,
+          bool entered) {
   if (!own || !other) return;
   std::vector<Ref<ContactListener>> listeners = own->object().GetAll<ContactListener>();
   if (const Object& speaker = SpeakerOf(*own); &speaker != &own->object()) {
@@ -196,7 +199,8 @@ void PhysicsWorld::Add(RigidBody& body) { World().bodies.push_back(&body); }
 void PhysicsWorld::Remove(RigidBody& body) { std::erase(World().bodies, &body); }
 
 void PhysicsWorld::Accelerate(RigidBody& body) {
-  const Vec3 acceleration = std::exchange(body.acceleration_, Vec3(0)) + (body.use_gravity ? Physics::kGravity : Vec3(0));
+  const Vec3 acceleration =
+      std::exchange(body.acceleration_, Vec3(0)) + (body.use_gravity ? Physics::kGravity : Vec3(0));
   const float kept = body.is_kinematic ? 0 : Clamp01(1 - body.drag * Time::kFixedDelta);
   body.velocity = FreePart(body, (body.velocity + acceleration * Time::kFixedDelta) * kept);
   body.angular_velocity *= body.freeze_rotation ? 0 : kept;
@@ -237,7 +241,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float length, LayerM
     entry->shape.Refresh();
     if (auto hit = entry->shape.Cast(unit, length)) hits.push_back(std::move(*hit));
   }
-  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  std::ranges::sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
 
