@@ -1,0 +1,131 @@
+#include "engine/canvas/controls.h"
+
+#include <unicode/regex.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+
+namespace marl {
+namespace {
+
+constexpr float kReleaseSeconds = 0.22f;
+
+}  // namespace
+
+bool Selectable::IsInteractable() const {
+  for (const Object* at = &object(); at; at = at->ParentOrNull()) {
+    if (const auto group = at->Get<FadeGroup>(); group && group->IsEnabled() && !group->interactable) return false;
+  }
+  return interactable;
+}
+
+void Selectable::DropFeedback() {
+  pressed_scale = 1;
+  pressed_tint = disabled_tint = kWhite;
+  disabled_greyness = 0;
+}
+
+bool Selectable::Wants(PointerEvent event, const UiPointer&) const { return event <= PointerEvent::kCancel; }
+
+void Selectable::Receive(PointerEvent event, const UiPointer& pointer) {
+  const bool was_pressed = IsPressed();
+  if (event == PointerEvent::kEnter || event == PointerEvent::kExit) over_ = event == PointerEvent::kEnter;
+  if (event == PointerEvent::kDown) held_ = IsInteractable();
+  if (event == PointerEvent::kUp || event == PointerEvent::kCancel) held_ = false;
+  if (was_pressed && !IsPressed()) released_at_ = Time::Unscaled();
+  if (event == PointerEvent::kClick && IsInteractable()) OnTapped(pointer);
+}
+
+void Selectable::OnDisable() {
+  held_ = over_ = false;
+  released_at_ = -1;
+}
+
+// 1 while pressed; after the release it springs back, a little past rest.
+float Selectable::PressDepth() const {
+  if (IsPressed()) return 1;
+  const float t = released_at_ < 0 ? 1 : Clamp01(static_cast<float>(Time::Unscaled() - released_at_) / kReleaseSeconds);
+  return (1 - t) * std::cos(t * 1.5f * kPi);
+}
+
+void Selectable::Affect(CanvasState& state) const {
+  const float depth = PressDepth();
+  state.scale *= 1 + (pressed_scale - 1) * depth;
+  state.tint *= interactable ? Lerp(kWhite, pressed_tint, depth) : disabled_tint;
+  if (!interactable) state.greyness = std::max(state.greyness, disabled_greyness);
+}
+
+Ref<Toggle> ToggleGroup::Selected() const {
+  const auto found = std::ranges::find_if(toggles_, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+  return found == toggles_.end() ? nullptr : *found;
+}
+
+void ToggleGroup::SetAllOff() {
+  if (const Ref<Toggle> selected = Selected()) selected->SetOn(false);
+}
+
+void ToggleGroup::OnCopied(const CopyMap& map) { map.Relink(toggles_); }
+
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+  if (group_) std::erase(group_->toggles_, this);
+  group_ = group;
+  if (!group_) return;
+  std::erase_if(group_->toggles_, [this](const Ref<Toggle>& toggle) { return !toggle || toggle == this; });
+  group_->toggles_.emplace_back(this);
+}
+
+void Toggle::SetLooks(Ref<Object> when_on, Ref<Object> when_off) {
+  when_on_ = when_on;
+  when_off_ = when_off;
+  if (when_on_) when_on_->SetActive(on_);
+  if (when_off_) when_off_->SetActive(!on_);
+}
+
+void Toggle::Set(bool on, bool notify) {
+  if (on == on_) return;
+  const Ref<Toggle> self = this, previous = on && group_ ? group_->Selected() : nullptr;
+  on_ = on;
+  SetLooks(when_on_, when_off_);
+  if (previous) previous->Set(false, notify);
+  if (self && notify && on_ == on) on_changed(on);
+}
+
+void Toggle::OnTapped(const UiPointer&) {
+  if (!on_ || !group_ || group_->allow_switch_off) SetOn(!on_);
+}
+
+void Toggle::OnCopied(const CopyMap& map) {
+  map.Relink(group_);
+  map.Relink(when_on_);
+  map.Relink(when_off_);
+  // A group inside the copy relinks its own list.
+  if (group_ && !object().IsWithin(group_->object())) SetGroup(std::exchange(group_, nullptr));
+}
+
+void TextLinks::LateUpdate() {
+  const Ref<Text> text = Get<Text>();
+  if (!text || (text->GetText() == marked_text_ && pattern == marked_pattern_)) return;
+  marked_text_ = text->GetText();
+  marked_pattern_ = pattern;
+  text->links.clear();
+  if (pattern.empty()) return;
+
+  UErrorCode status = U_ZERO_ERROR;
+  const auto plain = icu::UnicodeString::fromUTF8(text->PlainText());
+  icu::RegexMatcher matcher(icu::UnicodeString::fromUTF8(pattern), plain, 0, status);
+  if (U_FAILURE(status)) return LogError("Bad link pattern \"{}\"", pattern);
+  while (matcher.find(status))
+    text->links.push_back({plain.countChar32(0, matcher.start(status)), plain.countChar32(0, matcher.end(status))});
+}
+
+void TextLinks::Receive(PointerEvent, const UiPointer& pointer) {
+  const Ref<Text> text = Get<Text>();
+  const std::optional<Vec2> point = ScreenToLocal(object(), pointer.position);
+  if (const auto link = text && point ? text->LinkAt(*point) : std::nullopt)
+    on_click(EncodeUtf8(DecodeUtf8(text->PlainText()).substr(link->begin, link->end - link->begin)));
+}
+
+}  // namespace marl
