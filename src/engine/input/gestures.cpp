@@ -70,6 +70,11 @@ void TapGesture::OnFrame() {
   }
 }
 
+void TapGesture::OnCopied(const CopyMap& map) {
+  Cancel();
+  map.Relink(require_to_fail);
+}
+
 void TapGesture::Fail() {
   possible_ = false;
   taps_ = 0;

@@ -35,6 +35,7 @@ class Gesture : public Component {
   virtual void Reset() {}
   virtual bool IsWaiting() const { return false; }
   void OnDisable() override { Cancel(); }
+  void OnCopied(const CopyMap& map) override { Cancel(); }
 
   Pointers pointers_;
 };
@@ -80,7 +81,7 @@ class TapGesture : public Copyable<TapGesture, Gesture> {
   void OnFrame() override;
   void Reset() override;
   bool IsWaiting() const override { return taps_ > 0 || held_back_; }
-  void OnCopied(const CopyMap& map) override { map.Relink(require_to_fail); }
+  void OnCopied(const CopyMap& map) override;
   void Fail();
 
   Vec2 position_{0};

@@ -106,7 +106,7 @@ void Touch::CancelAll() {
   End(ids, kCancelled);
 }
 
-void InterfaceLayer::Install(InterfaceLayer* layer) { interface_layer = layer; }
+InterfaceLayer* InterfaceLayer::Install(InterfaceLayer* layer) { return std::exchange(interface_layer, layer); }
 
 bool PointerCore::BeginFrame() {
   ForgetMovement();

@@ -56,7 +56,7 @@ struct Touch {
 // How the canvas joins in. There is one.
 class InterfaceLayer {
  public:
-  static void Install(InterfaceLayer* layer);
+  static InterfaceLayer* Install(InterfaceLayer* layer);  // returns the one before
 
   // The topmost element that takes touches. Of world-space canvases, only those on `world_layers` count.
   virtual Ref<Object> HitTest(Vec2 position, LayerMask world_layers) = 0;

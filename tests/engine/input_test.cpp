@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/text.h"
+#include "engine/input/devices.h"
+#include "engine/input/gestures.h"
+#include "engine/input/touch_layers.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+namespace marl {
+namespace {
+
+constexpr auto kLeft = input::MouseButton::kLeft;
+constexpr Vec2 kOnBox{640, 360}, kOnNothing{100, 100};
+
+// A box in the middle of the screen, whose collider is on a child, and scene-wide camera gestures.
+class InputTest : public testing::Test {
+ protected:
+  InputTest() {
+    layer = camera.Add<CameraTouchLayer>();
+    camera.Add<FullscreenTouchLayer>();
+    box.AddChild("Shape").Add<BoxCollider>(Vec3(2));
+    Listen(pan->began, "pan");
+    pan->moved.Add(camera, [this](Vec2 delta) { panned += delta; });
+  }
+  ~InputTest() override { Application::Shutdown(); }
+
+  void Listen(Event<>& event, std::string note) {
+    event.Add(camera, [this, note] { notes.push_back(note); });
+  }
+  std::string TakeNotes() { return Join(std::exchange(notes, {}), " "); }
+
+  static void Press(Vec2 at, float seconds = 0.05f) {
+    input::MouseDown(kLeft, at);
+    RunFor(seconds);
+  }
+  static void Move(Vec2 to) {
+    input::MouseMove(to);
+    RunFrame();
+  }
+  static void Release(Vec2 at) {
+    input::MouseUp(kLeft, at);
+    RunFrame();
+  }
+  static void Tap(Vec2 at) {
+    Press(at);
+    Release(at);
+  }
+  static void Drag(Vec2 from, Vec2 by) {
+    Press(from);
+    for (int i = 1; i <= 10; ++i) Move(from + by * (i / 10.f));
+    Release(from + by);
+  }
+
+  Object& camera = Camera::CreateMain({0, 0, -10}, Vec3(0))->object();
+  Object& box = Object::Create("Box");
+  Ref<CameraTouchLayer> layer;
+  Ref<DragGesture> pan = camera.Add<DragGesture>();
+  Ref<TwoFingerGesture> two_fingers = camera.Add<TwoFingerGesture>();
+  Vec2 panned{0};
+  std::vector<std::string> notes;
+};
+
+TEST_F(InputTest, HitsGoInterfaceThenCollidersThenFallback) {
+  EXPECT_EQ(Touch::HitTest(kOnBox).target->name, "Shape");
+  EXPECT_EQ(Touch::HitTest(kOnNothing).target, &camera);
+  layer->mask = LayerBit(3);
+  EXPECT_EQ(Touch::HitTest(kOnBox).target, &camera);
+  layer->mask = kAllLayers;
+  box.Add<Untouchable>();
+  EXPECT_EQ(Touch::HitTest(kOnBox).target, &camera);
+
+  struct Panel : InterfaceLayer {
+    Ref<Object> HitTest(Vec2, LayerMask) override { return object; }
+    void OnWheel(Object&, float notches) override { scrolled += notches; }
+    Object& object = Object::Create("Panel");
+    float scrolled = 0;
+  } panel;
+  InterfaceLayer* const canvas = InterfaceLayer::Install(&panel);
+  Drag(kOnBox, {100, 0});
+  input::MouseWheel(kOnBox, 2);
+  RunFrame();
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_EQ(panel.scrolled, 2);
+  EXPECT_EQ(Touch::Count(), 0);
+  InterfaceLayer::Install(canvas);
+}
+
+TEST_F(InputTest, AClickWithinOneFrameTapsAfterThePointerHasLeftThePressedCount) {
+  box.Add<TapGesture>()->tapped.Add(box, [&] { notes.push_back(fmt::format("tap{}", Touch::PressedCount())); });
+  Touch::Released().Add(box, [&](const Pointers&) { notes.push_back(fmt::format("up{}", Touch::Count())); });
+  input::MouseDown(kLeft, kOnBox);
+  input::MouseUp(kLeft, kOnBox + Vec2(3));
+  RunFrame();
+  EXPECT_EQ(Touch::PressedCount(), 1);
+  RunFrame();
+  EXPECT_EQ(TakeNotes(), "tap0 up1");
+  EXPECT_EQ(Touch::Count(), 0);
+}
+
+TEST_F(InputTest, ASingleTapWaitsForTheDoubleTapToFail) {
+  const auto single = box.Add<TapGesture>();
+  single->require_to_fail = box.Add<TapGesture>(2);
+  Listen(single->tapped, "single");
+  Listen(single->require_to_fail->tapped, "double");
+
+  Tap(kOnBox);
+  RunFor(0.2f);
+  EXPECT_EQ(TakeNotes(), "");
+  RunFor(0.2f);
+  EXPECT_EQ(TakeNotes(), "single");
+
+  for (int i = 0; i < 3; ++i) Tap(kOnBox);
+  RunFor(1);
+  EXPECT_EQ(TakeNotes(), "double single");
+}
+
+TEST_F(InputTest, TapLongPressAndDragExcludeOneAnother) {
+  const auto hold = box.Add<LongPressGesture>();
+  Listen(hold->failed, "failed");
+  Listen(hold->long_pressed, "held");
+  Listen(box.Add<TapGesture>()->tapped, "tap");
+  Listen(box.Add<DragGesture>()->began, "drag");
+  Listen(box.Add<ReleaseGesture>()->released, "release");
+
+  Tap(kOnBox);
+  EXPECT_EQ(TakeNotes(), "failed tap release");
+  Drag(kOnBox, {200, 0});
+  EXPECT_EQ(TakeNotes(), "failed drag release");
+  Press(kOnBox, 0.6f);
+  Move(kOnBox + Vec2(80));
+  Release(kOnBox);
+  EXPECT_EQ(TakeNotes(), "held release");
+}
+
+TEST_F(InputTest, ADragThatCancelsItselfGoesOnAsTheCamerasPan) {
+  const auto drag = box.Add<DragGesture>();
+  drag->began.Add(box, [drag] { drag->Cancel(); });
+  drag->moved.Add(box, [](Vec2) { ADD_FAILURE(); });
+  Drag(kOnBox, {50, 0});
+  EXPECT_EQ(TakeNotes(), "pan");
+  EXPECT_EQ(panned, Vec2(50, 0));
+}
+
+TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {
+  const auto press = box.Add<PressGesture>();
+  Listen(press->cancelled, "cancelled");
+  press->pressed.Add(box, [&] {
+    Object& food = Object::Create("Food");
+    Listen(food.Add<DragGesture>()->began, "drag");
+    Touch::HandOver(press->ActivePointers().front().id, food);
+  });
+  Touch::Released().Add(box, [&](const Pointers& up) { notes.push_back(up[0].press.target->name); });
+  Drag(kOnBox, {100, 0});
+  EXPECT_EQ(TakeNotes(), "cancelled drag Food");
+}
+
+TEST_F(InputTest, AnObjectMayDieInsideItsOwnGesture) {
+  box.Add<DragGesture>()->began.Add(camera, [&] { DestroyImmediate(box); });
+  Listen(box.Add<ReleaseGesture>()->released, "release");
+  Drag(kOnBox, {100, 0});
+  EXPECT_EQ(TakeNotes(), "pan");
+}
+
+TEST_F(InputTest, OnlyAFastEndingFlicks) {
+  Vec2 flick{0};
+  box.Add<FlickGesture>()->flicked.Add(box, [&](Vec2 movement) { flick = movement; });
+  Drag(kOnBox, {-30, 0});
+  EXPECT_EQ(flick, Vec2(0));
+  Drag(kOnBox, {-200, 0});
+  EXPECT_LT(flick.x, -30);
+}
+
+TEST_F(InputTest, TheMouseStandsInForTwoFingers) {
+  TwoFingerChange total;
+  two_fingers->transformed.Add(camera, [&](const TwoFingerChange& change) {
+    total.scale *= change.scale;
+    total.delta += change.delta;
+  });
+  Listen(box.Add<PressGesture>()->pressed, "press");
+
+  // Further than the fingers can spread in one go.
+  input::MouseWheel(kOnBox, 8);
+  RunFor(1.5f);
+  EXPECT_NEAR(total.scale, std::pow(input::kPinchPerNotch, 8), 1e-3);
+  EXPECT_TRUE(input::IsIdle());
+
+  input::MouseDown(input::MouseButton::kRight, kOnBox);
+  input::MouseUp(input::MouseButton::kRight, kOnBox + Vec2(40, 20));
+  RunFor(0.1f);
+  EXPECT_NEAR(glm::distance(total.delta, Vec2(40, 20)), 0, 0.01);
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_EQ(Touch::Count(), 0);
+
+  two_fingers->follows_held_mouse = true;
+  Move(kOnBox);
+  Drag(kOnNothing, {60, 0});
+  EXPECT_NEAR(glm::distance(total.delta, Vec2(100, 20)), 0, 0.01);
+}
+
+TEST_F(InputTest, MinimisingCancelsTouches) {
+  Listen(box.Add<TapGesture>()->tapped, "tap");
+  Listen(box.Add<PressGesture>()->cancelled, "cancelled");
+  input::FingerDown(7, kOnBox);
+  RunFrame();
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  input::FingerUp(7, kOnBox);
+  RunFrame();
+  EXPECT_EQ(TakeNotes(), "cancelled");
+}
+
+TEST_F(InputTest, EscapeIsBackUnlessSomeoneIsTyping) {
+  Listen(Keyboard::Back(), "back");
+  Listen(Keyboard::TypingCancelled(), "cancel");
+  Keyboard::TextEntered().Add(camera, [&](const std::string& text) { notes.push_back(text); });
+  Keyboard::StartTyping(box, {});
+  for (const char* text : {"heard", "unheard"}) {
+    input::TypeText(text);
+    input::PressBack();
+    Destroy(FindObject("Box"));
+    RunFrame();
+  }
+  EXPECT_EQ(TakeNotes(), "heard cancel back");
+}
+
+}  // namespace
+}  // namespace marl
