@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,9 @@ class DataRow {
 };
 
 using DataRows = std::vector<DataRow>;
+
+// Takes rows as they are read, in place of a list of them all. It must not use the database itself.
+using RowVisitor = std::function<void(const DataRow&)>;
 
 class DataTable {
  public:

@@ -147,7 +147,7 @@ void SqliteDatabase::AllowOnlyDumpStatements() {
   sqlite3_set_authorizer(connection_, AuthorizeDump, nullptr);
 }
 
-DataTable SqliteDatabase::Read(std::string_view query, const SqlValues& values) {
+DataTable SqliteDatabase::Read(std::string_view query, const SqlValues& values, const RowVisitor& visit) {
   Statement statement(*this, query, values);
   DataTable table(statement.ColumnNames());
   const int columns = table.Columns().size();
@@ -157,6 +157,10 @@ DataTable SqliteDatabase::Read(std::string_view query, const SqlValues& values) 
     row.reserve(columns);
     for (int column = 0; column < columns; ++column) statement.AppendCell(column, keep_wide_integers_, row);
     table.AddRow(std::move(row));
+    if (visit) {
+      visit(table.Rows.back());
+      table.Rows.pop_back();
+    }
   }
   if (result != SQLITE_DONE) throw SqliteException("Could not finalize SQL statement.");
   return table;

@@ -45,7 +45,7 @@ class SqliteDatabase {
 
   // A statement that leaves the connection open even when it fails, so that the transaction
   // around it can go on. A broken uniqueness rule throws ConstraintError.
-  DataTable Read(std::string_view query, const SqlValues& values = {});
+  DataTable Read(std::string_view query, const SqlValues& values = {}, const RowVisitor& visit = nullptr);
   void Write(std::string_view query, const SqlValues& values = {});
 
   class ConstraintError : public SqliteException {

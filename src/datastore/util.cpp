@@ -92,14 +92,15 @@ void Util::Initialize() {
   InitDB();
 }
 
-std::optional<DataRows> Util::TryRead(std::string_view query, const SqlValues& values, bool isDataDB) {
+std::optional<DataRows> Util::TryRead(std::string_view query, const SqlValues& values, bool isDataDB,
+                                      const RowVisitor& visit) {
   CheckValues(query, values);
   const Path& file = isDataDB ? DATA_DB_PATH : USER_DB_PATH;
   std::string failure = isDataDB ? "no master data" : kNoUserDatabase;
   if (paths::FileExists(file)) {
     try {
-      DataTable table = transaction_ && !isDataDB ? transaction_->database.Read(query, values)
-                                                  : SqliteDatabase(file).ExecuteQuery(query, values);
+      DataTable table = transaction_ && !isDataDB ? transaction_->database.Read(query, values, visit)
+                                                  : SqliteDatabase(file).Read(query, values, visit);
       const std::set<std::string_view> names(table.Columns().begin(), table.Columns().end());
       if (names.size() != table.Columns().size()) throw SqliteException("Two columns have the same name.");
       return std::move(table.Rows);

@@ -369,7 +369,8 @@ class Util {
   Util() = default;
 
   void InitDB();
-  std::optional<DataRows> TryRead(std::string_view query, const SqlValues& values, bool isDataDB);
+  std::optional<DataRows> TryRead(std::string_view query, const SqlValues& values, bool isDataDB,
+                                  const RowVisitor& visit = nullptr);
   void ExecQuietly(std::string_view query, const SqlValues& values = {});
   // For the look before a write: a failed read throws instead of passing for "no row".
   DataRows ReadBeforeWrite(std::string_view query, const SqlValues& values = {});
@@ -377,6 +378,7 @@ class Util {
   void InsertUnless(const Sql& existing, const Sql& insert);
   void Upsert(const Sql& existing, const Sql& update, const Sql& insert);
   void UpdateExisting(const Sql& existing, const Sql& update);
+  std::vector<PigData> ReadPigs(const std::string& condition, const SqlValues& values);
   void SetPigColumn(int pig_no, std::string_view column, const SqlValue& value);
   void CountBreeding(std::string_view counter, int kind1, int kind2, int child);
   void SetStock(std::string_view table_name, int type, int num);

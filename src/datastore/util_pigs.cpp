@@ -98,16 +98,6 @@ std::map<int, int> Rarities(Util& util, const std::set<int>& kinds) {
   return rarities;
 }
 
-std::vector<PigData> ReadPigs(Util& util, const std::string& condition, const SqlValues& values) {
-  std::vector<PigData> pigs =
-      ListUntilError(util.SelectFromUserDB("SELECT * FROM pig_data WHERE " + condition, values), ToPig);
-  std::set<int> kinds;
-  for (const PigData& pig : pigs) kinds.insert(pig.bType);
-  std::map<int, int> rarities = Rarities(util, kinds);
-  for (PigData& pig : pigs) pig.rare = rarities[pig.bType];
-  return pigs;
-}
-
 std::vector<PigStarInfo> WithRarity(Util& util, const std::vector<int>& kinds) {
   const std::map<int, int> rarities = Rarities(util, {kinds.begin(), kinds.end()});
   std::vector<PigStarInfo> entries;
@@ -129,8 +119,22 @@ double ExtremeWeight(Util& util, int kind, bool isMax) {
 
 // ---- Records
 
+// The pigs before the first unreadable one. There may be many thousands, so their rows are not kept.
+std::vector<PigData> Util::ReadPigs(const std::string& condition, const SqlValues& values) {
+  std::vector<PigData> pigs;
+  std::set<int> kinds;
+  bool readable = true;
+  const auto add = [&](const DataRow& row) {
+    readable = readable && Try([&] { return kinds.insert(pigs.emplace_back(ToPig(row)).bType); });
+  };
+  if (!TryRead("SELECT * FROM pig_data WHERE " + condition, values, false, add)) return {};
+  std::map<int, int> rarities = Rarities(*this, kinds);
+  for (PigData& pig : pigs) pig.rare = rarities[pig.bType];
+  return pigs;
+}
+
 std::optional<PigData> Util::GetPigData(int no) {
-  std::vector<PigData> pigs = ReadPigs(*this, "no = ?", {no});
+  std::vector<PigData> pigs = ReadPigs("no = ?", {no});
   if (pigs.empty()) return std::nullopt;
   return std::move(pigs.back());
 }
@@ -147,7 +151,7 @@ std::map<int, PigData> Util::GetAllPigData(PigState state, PigPlace place_type) 
     default: condition += " AND place = ?"; values.emplace_back(place_type);
   }
   std::map<int, PigData> pigs;
-  for (PigData& pig : ReadPigs(*this, condition + " ORDER BY no", values)) pigs.emplace(pig.no, std::move(pig));
+  for (PigData& pig : ReadPigs(condition + " ORDER BY no", values)) pigs.emplace(pig.no, std::move(pig));
   return pigs;
 }
 
@@ -333,7 +337,7 @@ std::vector<int> Util::GetNewShipmentPigList() {
 }
 
 std::vector<PigData> Util::GetShipmentPigDataList(int page_no, int count) {
-  return ReadPigs(*this, kShipped + " AND (place=0 OR place=2 OR place=1) ORDER BY shipment desc LIMIT ?, ?",
+  return ReadPigs(kShipped + " AND (place=0 OR place=2 OR place=1) ORDER BY shipment desc LIMIT ?, ?",
                   {page_no * count, count});
 }
 

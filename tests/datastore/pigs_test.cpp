@@ -108,6 +108,10 @@ TEST_F(Pigs, AKindWithoutAMasterRowDoesNotEndAList) {
   EXPECT_THAT(Keys(util().GetAllPigData(PigState::SHIP, PigPlace::FARM)), ElementsAre(1, 2, 3, 4));
   EXPECT_THAT(Each(util().GetShipmentPigDataList(0, 9), &PigData::rare), ElementsAre(2, 0, 0, 1));
   EXPECT_THAT(Each(util().GetShipmentPigDataList(1, 3), &PigData::no), ElementsAre(1));
+
+  RunUserSql("UPDATE pig_data SET weight = 'heavy' WHERE no = 3");
+  EXPECT_THAT(Keys(util().GetAllPigData(PigState::SHIP, PigPlace::FARM)), ElementsAre(1, 2))
+      << "an unreadable row does";
 }
 
 TEST_F(Pigs, StatisticsCountOnlyShippedPigs) {
