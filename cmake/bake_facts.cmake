@@ -21,10 +21,13 @@ foreach(stage ${stages})
   endif()
 endforeach()
 
+# Folders are found from the program's own place, so that a checkout can be moved.
+file(RELATIVE_PATH assets ${BUILD} ${SOURCE}/assets)
 file(WRITE ${OUT} "#include \"tools/bake/build_facts.h\"
 
 marl::bake::BakeFolders marl::bake::DefaultFolders() {
-  return {R\"(${SOURCE}/assets)\", R\"(${BUILD}/share/marl)\", R\"(${BUILD}/bake-cache)\"};
+  const auto build = std::filesystem::read_symlink(\"/proc/self/exe\").parent_path().parent_path();
+  return {(build / R\"(${assets})\").lexically_normal(), build / \"share/marl\", build / \"bake-cache\"};
 }
 
 std::string_view marl::bake::CodeDigest(std::string_view stage) {

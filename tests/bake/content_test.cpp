@@ -26,8 +26,8 @@ fs::path Baked(const std::string& path) { return DefaultFolders().out / path; }
 
 std::vector<QueryRow> Master(const std::string& sql) {
   const fs::path folder = Baked("server/master/en");
-  return Query(folder / "data.db", fmt::format("ATTACH '{0}/quest.db' AS q; ATTACH '{0}/event.db' AS e; {1}",
-                                               folder.string(), sql));
+  return Query(folder / "data.db",
+               fmt::format("ATTACH '{0}/quest.db' AS q; ATTACH '{0}/event.db' AS e; {1}", folder.string(), sql));
 }
 
 // The first column of a query.
@@ -184,8 +184,9 @@ TEST(Content, EveryKindCanBeRaisedAndShippedBothLargeAndSmall) {
 }
 
 TEST(Content, EveryBreedingRowCanBeCompleted) {
-  const std::string pairs = " FROM bleeding_about GROUP BY min(pair_pigKind1, pair_pigKind2), "
-                            "max(pair_pigKind1, pair_pigKind2) HAVING ";
+  const std::string pairs =
+      " FROM bleeding_about GROUP BY min(pair_pigKind1, pair_pigKind2), "
+      "max(pair_pigKind1, pair_pigKind2) HAVING ";
   EXPECT_THAT(Select("no" + pairs + "sum(rate) != 100 OR min(rate) < 10"), IsEmpty());
   EXPECT_THAT(Select("no" + pairs + "count(*) > 1 AND max(isView) > 1"), IsEmpty()) << "recipes are drawn last";
   EXPECT_THAT(Select("no FROM bleeding_about WHERE max(pair_pigKind1, pair_pigKind2) <= 5 OR no BETWEEN 997 AND 999"),
@@ -193,7 +194,8 @@ TEST(Content, EveryBreedingRowCanBeCompleted) {
   EXPECT_THAT(Select("pigKind FROM bleeding_about WHERE isView > 1 OR pigKind IN (44, 141) GROUP BY pigKind "
                      "HAVING count(*) > 1"),
               IsEmpty());
-  const std::string parents = "pair_pigKind1 FROM bleeding_about {0} UNION SELECT pair_pigKind2 FROM bleeding_about {0}";
+  const std::string parents =
+      "pair_pigKind1 FROM bleeding_about {0} UNION SELECT pair_pigKind2 FROM bleeding_about {0}";
   EXPECT_THAT(Missing(Select(fmt::format(fmt::runtime(parents), "")), KindsAtRank(4)), IsEmpty());
   EXPECT_THAT(Missing(Select("pigKind FROM bleeding_about"), AllKinds()), IsEmpty());
   EXPECT_EQ(Missing(OrdinaryKinds(), Select(fmt::format(fmt::runtime(parents), "WHERE isView = 1"))),
@@ -244,8 +246,9 @@ TEST(Content, RowsReferOnlyToRowsThatExist) {
 }
 
 TEST(Content, EventsFollowOneAnotherWithTimeToCollectThePrizes) {
-  const auto events = Master("SELECT type, image_filename, julianday(start_date_utc) AS first, "
-                             "julianday(end_date_utc) AS last FROM event_about");
+  const auto events = Master(
+      "SELECT type, image_filename, julianday(start_date_utc) AS first, "
+      "julianday(end_date_utc) AS last FROM event_about");
   ASSERT_GT(events.size(), 12 * 50);
   for (size_t i = 1; i < events.size(); ++i) {
     // An event takes over the banner three days before it starts.
@@ -264,7 +267,8 @@ Names Sprites(const std::string& atlas) {
 
 TEST(Content, EveryIconAndSoundIsThere) {
   // The later steps of an extension share an icon.
-  const Numbers items = Select("no FROM item_about WHERE no < 1000 AND (buytype < 100 OR no IN (8, 23, 200, 400, 600))");
+  const Numbers items =
+      Select("no FROM item_about WHERE no < 1000 AND (buytype < 100 OR no IN (8, 23, 200, 400, 600))");
   EXPECT_THAT(Missing(Named("icon_item{}", items), Sprites("icons")), IsEmpty());
   EXPECT_THAT(Missing(Named("icon_food{}", Ranges("1-8")), Sprites("icons")), IsEmpty());
   EXPECT_THAT(Missing(Named("icon_seed{}", Ranges("1-8")), Sprites("icons")), IsEmpty());
@@ -296,7 +300,8 @@ Names Addresses(const std::string& type, const fs::path& catalog_file) {
 }
 
 Names Served(const std::string& type) {
-  return Addresses(type, Baked("server/ab/v17/catalog_" + ReadSource(Baked("server/ab/v17/DataVersion.txt")) + ".json"));
+  return Addresses(type,
+                   Baked("server/ab/v17/catalog_" + ReadSource(Baked("server/ab/v17/DataVersion.txt")) + ".json"));
 }
 
 TEST(Content, EveryPigHasItsModelAndIcon) {

@@ -119,10 +119,12 @@ TEST_F(BakeTool, NamesTheFileLineAndReasonOfAMistake) {
 }
 
 TEST_F(BakeTool, AtlasesHoldStraightColoursWhereTheirIndexSays) {
-  Write("sprites/s/a.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6' data-border='1 2 3 4'>"
-                           "<rect width='10' height='3' fill='#f00' opacity='.5'/></svg>");
-  Write("sprites/s/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 20'>"
-                           "<rect width='300' height='20' fill='#00f'/></svg>");
+  Write("sprites/s/a.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6' data-border='1 2 3 4'>"
+        "<rect width='10' height='3' fill='#f00' opacity='.5'/></svg>");
+  Write("sprites/s/b.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 20'>"
+        "<rect width='300' height='20' fill='#00f'/></svg>");
   ASSERT_THAT(Bake(folders_).errors, IsEmpty());
   const auto index = nlohmann::json::parse(Read("packaged/sprites/s.json"));
   EXPECT_EQ(index["a"]["border"], nlohmann::json({1, 2, 3, 4}));
