@@ -17,7 +17,7 @@ constexpr float kBeyondAnyWindow = -4000;
 
 std::function<std::string(const std::string&, int)> text_lookup;
 
-// Snouts and clover leaves drifting over a plain colour, between two scalloped hems.
+// Snouts and daisies drifting over a plain colour, between two scalloped hems.
 class BackdropPattern : public Copyable<BackdropPattern, Graphic> {
  public:
   explicit BackdropPattern(Color base) : base_(base) {}
@@ -34,7 +34,7 @@ class BackdropPattern : public Copyable<BackdropPattern, Graphic> {
                          WithAlpha(kWhite, 0.24f));
       }
     }
-    const Color hem(Vec3(base_) * Vec3(0.88f, 0.92f, 0.86f), 1);
+    const Color hem = glm::mix(base_, base_ * base_ * base_, 0.35f);
     for (float x = rect.x - kScallop / 2; x < rect.Max().x; x += kScallop * 0.8f) {
       painter.DrawShape({x, rect.y - kScallop * 0.58f, kScallop, kScallop}, {kScallop, hem});
       painter.DrawShape({x, rect.Max().y - kScallop * 0.42f, kScallop, kScallop}, {kScallop, hem});
@@ -43,7 +43,7 @@ class BackdropPattern : public Copyable<BackdropPattern, Graphic> {
 
  private:
   Color base_;
-  std::array<SpritePtr, 2> motifs_{LoadSprite("theme/motif_snout"), LoadSprite("theme/motif_clover")};
+  std::array<SpritePtr, 2> motifs_{LoadSprite("theme/motif_snout"), LoadSprite("theme/motif_daisy")};
 };
 
 class Spinner : public Copyable<Spinner> {
@@ -59,6 +59,11 @@ Object& Arranged(Object& object, LayoutGroup::Kind kind, const Flow& flow) {
   group->padding = flow.padding;
   group->stretch = flow.stretch && kind == LayoutGroup::Kind::kColumn;
   (is_row ? group->fit_width : group->fit_height) = flow.fit;
+  if (flow.fit) {
+    // It grows away from the edge that it is anchored to.
+    const Placement place = RectOf(object).GetPlacement();
+    RectOf(object).Place(place.Pivot((place.anchor_min + place.anchor_max) / 2.f));
+  }
   return object;
 }
 
@@ -72,8 +77,7 @@ Ref<ScrollView> Scroller(Node parent, std::string name, const Placement& place, 
 
   Insets padding = kScrollPadding;
   (sideways ? padding.bottom : padding.right) = kScrollBarRoom;
-  Object& content =
-      Group(window, "Content", sideways ? LeftStrip(0).Pivot(anchor::kLeft) : TopStrip(0).Pivot(anchor::kTop));
+  Object& content = Group(window, "Content", sideways ? LeftStrip(0) : TopStrip(0));
   view->content = Arranged(content, kind, {.gap = gap, .padding = padding, .fit = true});
 
   const auto bar =

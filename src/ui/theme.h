@@ -359,10 +359,17 @@ Ref<StepperView> Stepper(Node parent, std::string name, int min, int max, const 
 
 // ---- Popups. Only the frame: dimming, opening and closing are the popup stack's.
 
+// Words that may be absent, written in the same ways.
+struct MaybeWords : std::optional<Words> {
+  using optional::optional;
+  MaybeWords(std::optional<Words> words) : optional(std::move(words)) {}
+  MaybeWords(const char* file, int key) : optional(Words(file, key)) {}
+};
+
 struct PopupPlan {
   std::string name = "Popup";
   Vec2 size{1160, 690};             // At most 1800 x 920.
-  std::optional<Words> title;       // On a ribbon; give "" to fill it in later.
+  MaybeWords title;                 // On a ribbon; give "" to fill it in later.
   std::optional<Handler> close;     // Adds the cross, "Btn_Close".
   std::vector<ButtonPlan> buttons;  // Along the bottom.
   Tone tone = kPink;

@@ -226,7 +226,7 @@ Ref<Dropdown> Choice(Node parent, std::string name, std::vector<std::string> opt
   dropdown->highlight = kRow;
   dropdown->pressed_scale = 1;
   dropdown->SetOptions(std::move(options));
-  Icon(box, "theme/arrow_down", Right(-22, 0, 48, 48));
+  Icon(box, "theme/unfold", Right(-26, 0, 40, 40));
   return dropdown;
 }
 

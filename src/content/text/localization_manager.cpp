@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/text/csv_reader.h"
+#include "engine/canvas/fonts.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,12 @@ std::vector<std::string> KeysOf(const std::optional<std::map<std::string, std::s
   return keys;
 }
 
+fonts::Region RegionOf(const std::string& language) {
+  if (language == "zh") return fonts::Region::kSimplifiedChinese;
+  if (language == "zh-TW") return fonts::Region::kTraditionalChinese;
+  return language == "kr" ? fonts::Region::kKorea : fonts::Region::kJapan;
+}
+
 }  // namespace
 
 void LocalizationService::SetFile(std::string name) {
@@ -42,6 +49,7 @@ void LocalizationService::Localization(const std::string& code) {
     LogError("the text file \"{}\" is missing", file_name_);
     language = DefaultLocalizationName;
   }
+  fonts::SetRegion(RegionOf(code));
   SetLocalization();
 }
 

@@ -13,6 +13,7 @@ namespace marl {
 namespace {
 
 constexpr float kOverlayDepth = 100000;
+constexpr float kSeam = 0.01f;  // Keeps rounding from opening a gap between neighbours.
 constexpr float kUnseenAlpha = 0.004f;
 
 std::vector<Canvas*> RunningCanvases() {
@@ -176,7 +177,8 @@ void Canvas::Fit() {
 std::optional<Canvas::View> Canvas::OwnView() const {
   if (const Ref<Camera> viewer = ViewingCamera()) return View{viewer->ViewProjection(), viewer->PixelRect(), viewer};
   if (!IsOverlay()) return std::nullopt;
-  return View{glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kOverlayDepth, kOverlayDepth), WholeScreen()};
+  return View{glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kOverlayDepth, kOverlayDepth),
+              WholeScreen()};
 }
 
 std::vector<Canvas::Element> Canvas::Elements(const View& view, bool as_drawn) const {
@@ -220,8 +222,7 @@ void Canvas::Draw(const DrawContext& context) {
 
   static Painter painter;
   painter.Begin(context.viewport);
-  const View view = context.camera ? View{context.view_projection, context.viewport, context.camera}
-                                   : View{OwnView()->view_projection, context.viewport};
+  const View view{context.view_projection, context.viewport, context.camera};
   for (const Element& element : Elements(view, true)) {
     if (!element.graphic) continue;
     const Color tint = element.state.tint * element.graphic->Tint();
@@ -270,7 +271,7 @@ Ref<Object> HitTestCanvases(Vec2 screen_point, LayerMask world_layers) {
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
       if (!element->takes_taps || !element->clip.bounds.Contains(screen_point)) continue;
       const auto point = Unproject(element->to_clip, view.viewport, screen_point);
-      if (point && element->rect.Contains(*point)) return element->object;
+      if (point && Inset(element->rect, -kSeam).Contains(*point)) return element->object;
     }
   }
   return nullptr;

@@ -49,8 +49,8 @@ class Selectable : public PointerReceiver {
 
   float pressed_scale = 0.94f;
   Color pressed_tint{0.92f, 0.92f, 0.92f, 1};
-  Color disabled_tint{0.88f, 0.86f, 0.84f, 1};
-  float disabled_greyness = 0.8f;
+  Color disabled_tint = kWhite;
+  float disabled_greyness = 0.85f;
   void DropFeedback();  // For controls whose look is driven from elsewhere.
 
   bool Wants(PointerEvent event, const UiPointer& pointer) const override;

@@ -110,7 +110,7 @@ void Box::Paint(Painter& painter, const Rect& whole) {
   if (style.gloss > 0) {
     const float height = std::min(face.height * 0.24f, 26.f);
     const float gap = std::min(face.height * 0.08f, 8.f);
-    const float side = std::max(radius * 0.45f, gap);
+    const float side = std::max(radius * (2 * radius < rect.height ? 0.45f : 0.7f), gap);
     painter.DrawShape({face.x + side, face.Max().y - gap - height, face.width - 2 * side, height},
                       {height, WithAlpha(kWhite, style.gloss)});
   }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kLookBack = 12;
 constexpr Vec3 kLuma{0.3f, 0.59f, 0.11f};
+constexpr Vec3 kDarkestGrey{0.56f, 0.52f, 0.47f}, kLightestGrey{1, 0.98f, 0.94f};
+constexpr float kGreyedPictureFade = 0.5f;
 // Above this area a shape's middle is worth drawing with the plain shader.
 constexpr float kLargeArea = 200 * 200;
 // Room for the smoothed edge; covers one pixel down to a window 360 high.
@@ -88,6 +90,8 @@ void Painter::DrawShape(const Rect& rect, const Shape& shape) {
 }
 
 void Painter::DrawQuad(const Quad& quad, Texture* texture, Color color) {
+  // A tint cannot take the colour out of a picture, so a greyed one fades instead.
+  if (texture) color.a *= 1 - kGreyedPictureFade * greyness_;
   if (const uint32_t packed = Pack(color))
     Add({.kind = texture ? Kind::kTextured : Kind::kPlain, .texture = texture}, quad, {{}, {}, {}, packed, 0});
 }
@@ -98,7 +102,10 @@ void Painter::DrawGlyph(const Quad& quad, int page, Color color, float grow) {
 }
 
 uint32_t Painter::Pack(Color color) const {
-  if (greyness_ > 0) color = glm::mix(color, Color(Vec3(glm::dot(Vec3(color), kLuma)), color.a), greyness_);
+  if (greyness_ > 0) {
+    const Vec3 washed_out = glm::mix(kDarkestGrey, kLightestGrey, glm::dot(Vec3(color), kLuma));
+    color = glm::mix(color, Color(washed_out, color.a), greyness_);
+  }
   color = glm::clamp(color * tint_, 0.f, 1.f);
   return glm::packUnorm4x8(Vec4(Vec3(color) * color.a, color.a));
 }

@@ -12,11 +12,8 @@ Rect ParentRect(const Object& object) {
 
 void RectTransform::OnAttached() { parent_rect_ = ParentRect(object()); }
 
-void RectTransform::OnParentChanged() {
-  // Keeping the world placement has moved the object; otherwise the anchored position stays.
-  parent_rect_ = ParentRect(object());
-  Apply(GetPlacement(), parent_rect_);
-}
+// The anchored position stays. Keeping the world placement is a move that follows this.
+void RectTransform::OnParentChanged() { FollowParent(); }
 
 void RectTransform::FollowParent() {
   if (const Rect parent = ParentRect(object()); parent != parent_rect_) Apply(GetPlacement(), parent);

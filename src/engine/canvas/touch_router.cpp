@@ -5,10 +5,13 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/input/touch.h"
 
 namespace marl {
 namespace {
+
+constexpr float kRushingSpeed = 400;
 
 std::vector<Ref<PointerReceiver>> Receivers(const Object& object, PointerEvent event, const UiPointer& pointer) {
   auto receivers = object.GetAll<PointerReceiver>();
@@ -49,6 +52,11 @@ class TouchRouter final : public InterfaceLayer {
     const Ref<Object> hit = pointer.press.on_interface ? pointer.press.target : nullptr;
     const Ref<Object> pressed = Nearest(hit, {kDown, kUp, kClick, kCancel}, ui);
     presses_[pointer.id] = {.hit = hit, .pressed = pressed, .clicked = Nearest(hit, {kClick}, ui)};
+    // A touch that catches a rushing list is not meant for whatever happens to be passing.
+    if (const auto list = hit ? hit->GetInParents<ScrollView>() : nullptr) {
+      if (glm::length(list->Velocity()) > kRushingSpeed) presses_[pointer.id].clicked = nullptr;
+      list->StopMovement();
+    }
     Hover(pointer.id, hit, ui);
     Send(pressed, kDown, ui);
   }

@@ -114,11 +114,10 @@ struct Tree {
     object.Moved();
   }
 
-  void AfterReparenting(Object& object) {
+  static void TellOfNewParent(Object& object) {
     for (const auto& component : object.GetAll<Component>()) {
       if (component) Call(*component, &Component::OnParentChanged);
     }
-    Refresh(object);
   }
 
   static void SetHome(Object& object, bool persistent) {
@@ -154,7 +153,8 @@ struct Tree {
     copy.name += "(Clone)";
     for (Component* component : components) component->OnCopied(map);
     for (Component* component : components) Refresh(*component);
-    AfterReparenting(copy);
+    TellOfNewParent(copy);
+    Refresh(copy);
     return copy;
   }
 
@@ -306,6 +306,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
   const Vec3 position = Position(), scale = WorldScale();
   const Quat rotation = Rotation();
   Tree::Get().SetParent(*this, parent.get());
+  Tree::TellOfNewParent(*this);
   if (keep == Keep::kWorld) {
     SetPosition(position).SetRotation(rotation);
     const Vec3 outer = parent_ ? parent_->WorldScale() : Vec3(1);
@@ -314,7 +315,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     }
     Moved();
   }
-  Tree::Get().AfterReparenting(*this);
+  Tree::Get().Refresh(*this);
 }
 
 int Object::SiblingIndex() const {
