@@ -283,6 +283,17 @@ TEST_F(CanvasTest, DrawsInOrderThroughMasksAndFades) {
     EXPECT_THAT(picture.Pixel(480 + at.x, 270 - at.y), IsNear(color, 0.02f)) << at.x << "," << at.y;
 }
 
+TEST_F(CanvasTest, ASlicedImageKeepsItsRim) {
+  Bitmap art(40, 40, kRed);
+  for (int i = 0; i < 20 * 20; ++i) art.SetPixel(10 + i % 20, 10 + i / 20, kBlue);
+  AddElement(Root(), "Frame", {.size = {800, 400}})
+      .Add<Image>()
+      ->SetSprite(std::make_shared<Sprite>(Sprite{.texture = Texture::Create(art), .size = {40, 40}, .border = 10}));
+  const Bitmap picture = CaptureScreen();
+  EXPECT_THAT(picture.Pixel(282, 270), IsNear(kRed, 0.02f));
+  EXPECT_THAT(picture.Pixel(310, 270), IsNear(kBlue, 0.02f));
+}
+
 TEST_F(CanvasTest, ACameraCanvasFillsItsScreenOrTexture) {
   const auto camera = Camera::CreateMain({3, 8, -10}, {0, 0, 0});
   canvas->space = Canvas::Space::kCamera;
