@@ -17,9 +17,9 @@ using glm::vec4;
 
 constexpr int kOversampling = 3;
 const vec4 kOutlineColour(.33f, .2f, .17f, 1);
-const vec3 kShadeTone(.82f, .76f, .85f), kSunTone(1, .99f, .96f);
+const vec3 kShadeTone(.85f, .79f, .86f), kSunTone(1, .99f, .96f);
 // In view space: X right, Y up, Z away.
-const vec3 kToSun = glm::normalize(vec3(.4f, .72f, -.6f));
+const vec3 kToSun = glm::normalize(vec3(-.22f, .74f, -.64f));
 
 struct Piece {
   Mesh mesh;
