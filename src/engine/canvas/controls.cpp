@@ -19,7 +19,7 @@ bool Selectable::IsInteractable() const {
   for (const Object* at = &object(); at; at = at->ParentOrNull()) {
     if (const auto group = at->Get<FadeGroup>(); group && group->IsEnabled() && !group->interactable) return false;
   }
-  return interactable;
+  return interactable && locks_ == 0;
 }
 
 void Selectable::DropFeedback() {

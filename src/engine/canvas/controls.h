@@ -45,6 +45,8 @@ class Selectable : public PointerReceiver {
   bool interactable = true;
   void SetInteractable(bool value) { interactable = value; }
   bool IsInteractable() const;  // Also asks the fade groups above it.
+  // A locked control does not answer, but keeps its look. Each reason is one bit.
+  void SetLock(unsigned reason, bool locked) { locks_ = locked ? locks_ | reason : locks_ & ~reason; }
   bool IsPressed() const { return held_ && over_; }
 
   float pressed_scale = 0.94f;
@@ -64,6 +66,7 @@ class Selectable : public PointerReceiver {
   virtual void OnTapped(const UiPointer& pointer) = 0;
   float PressDepth() const;
 
+  unsigned locks_ = 0;
   bool held_ = false, over_ = false;
   double released_at_ = -1;
 };

@@ -1,0 +1,113 @@
+#include "content/text/localization_manager.h"
+#include "datastore/persistent_root.h"
+#include "engine/scene/scenes.h"
+#include "gamestate/life_cycle_manager.h"
+#include "ui/overlay/canvas_order.h"
+#include "ui/overlay/common_ui_manager.h"
+#include "ui/popups/common_animation.h"
+#include "ui/popups/info_canvas_controller.h"
+#include "ui/scenes/change_scene.h"
+#include "ui/scenes/navigation_buttons.h"
+#include "ui/sound/bgm_controller.h"
+#include "ui/sound/sound_controller.h"
+#include "ui/theme.h"
+#include "ui/tutorial/tutorial_manager.h"
+
+namespace marl {
+namespace {
+
+using namespace theme;
+
+Object& AddCanvas(Object& root, std::string name, int order) {
+  Object& canvas = ScreenCanvas(std::move(name), order);
+  canvas.SetParent(root);
+  return canvas;
+}
+
+void BuildSceneCover(Object& root) {
+  Object& canvas = AddCanvas(root, "SceneChange", canvas_order::kSceneCover);
+  const auto changer = canvas.Add<ChangeScene>();
+  changer->LoadingBGImg = Hidden(Backdrop(canvas));
+  changer->CoverImg = Hidden(Blocker(canvas, "SceneCover"))->object();
+
+  // Each new scene fades in.
+  const auto veil = Hidden(Shape(canvas, "Veil", {.fill = kPanel}, Fill(-2000)));
+  veil->takes_taps = false;
+  Scenes::Loaded().Add(veil, [veil](const std::string&) {
+    KillTweens(veil->object());
+    veil->object().SetActive(true);
+    veil->SetAlpha(1);
+    TweenAlpha(*veil, 0, 0.35f).OnComplete([veil] { veil->object().SetActive(false); });
+  });
+}
+
+void BuildStatus(CommonUIManager& overlay) {
+  const auto status = Pill(overlay.LeftUI, "UserStatus", TopLeft(28, -24, 620, 104));
+  overlay.UserStatus = status->object();
+  overlay.StatusButton = Tappable(status);
+  overlay.UserRankingIcon = Named("Rank", Icon(status, {}, Left(10, 0, 96, 96)));
+  overlay.owner_rank_kari_image =
+      Hidden(Icon(overlay.UserRankingIcon, "common/temporary", BottomRight(8, -4, 44, 44)))->object();
+  overlay.NameText = Named("Name", LeftLabel(status, "", Left(114, 0, 206, 70), 40));
+  overlay.NameText->rich = false;
+  Icon(status, "theme/coin", Left(326, 0, 62, 62));
+  overlay.PtText = Named("Points", RightLabel(status, "", Right(-32, 0, 192, 70), 44));
+}
+
+void BuildTitleBars(CommonUIManager& overlay) {
+  Object& bars = Row(overlay.LeftUI, Placement::Stretch({676, -120, 250, 30}, {0, 1}, {1, 1}),
+                     {.gap = 16, .align = anchor::kLeft});
+  overlay.BarMainText = Sign(bars, "", Size(340, 90));
+  overlay.BarSecondText = Label(Pill(bars, "BarSecond", Size(270, 78)), "", Fill({24, 8}), {.size = 36});
+  overlay.BarThirdText = Label(Pill(bars, "BarThird", Size(330, 78)), "", Fill({24, 8}), {.size = 34});
+  PlateOf(overlay.BarMainText).name = "BarMain";
+  for (Object* bar : bars.Children()) bar->SetActive(false);
+}
+
+void BuildOverlay(Object& root) {
+  CommonUIManager& overlay = *root.AddChild("Overlay").Add<CommonUIManager>();
+  Object& home = overlay.object();
+  overlay.BottomCanvas = AddCanvas(home, "BottomCanvas", canvas_order::kBottom);
+  overlay.canvas = AddCanvas(home, "CommonCanvas", canvas_order::kOverlay);
+  overlay.FrontCanvasChild = Group(AddCanvas(home, "FrontCanvas", canvas_order::kFront), "Front");
+  overlay.PerspectiveCanvas = Group(AddCanvas(home, "PerspectiveCanvas", canvas_order::kPerspective), "Perspective");
+  overlay.OverlayCanvasChild = Group(AddCanvas(home, "OverlayCanvas", canvas_order::kOverEverything), "Over");
+
+  overlay.ChildCommon = Group(overlay.canvas, "Common");
+  overlay.LeftUI = Group(overlay.ChildCommon, "LeftUI");
+  overlay.RightUI = Group(overlay.ChildCommon, "RightUI");
+  BuildStatus(overlay);
+  BuildTitleBars(overlay);
+  BuildNavigation(*overlay.LeftUI);
+
+  overlay.InformationButton = InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8}, TopRight(-28, -24, 200, 108));
+  overlay.InfomationBadgeCountText = Named("NoticeCount", Tag(overlay.InformationButton, "", TopLeft(-18, 14, 60, 56)));
+  overlay.InfomationBadge = Hidden(PlateOf(overlay.InfomationBadgeCountText));
+}
+
+}  // namespace
+
+void BuildPersistentRoot() {
+  LocalizationManager::Instance();
+  CommonAnimation::Instance();
+
+  // The order here is also the order in which the services hear of a scene load; the life cycle's chain comes last.
+  LayoutScope scope;
+  Object& root = Object::Create("Persistent");
+  KeepAcrossScenes(root);
+  const auto persistent = root.Add<DontDestroyObjController>();
+  root.Add<SceneOrderRecord>();
+  root.AddChild("Sounds").Add<SoundController>();
+  root.AddChild("Music").Add<BGMController>();
+  BuildSceneCover(root);
+
+  Object& messages = *(persistent->info_canvas = AddCanvas(root, "InfoCanvas", canvas_order::kMessages));
+  messages.Add<InfoCanvasController>()->ChildSafeArea = Group(messages, "Messages");
+  root.AddChild("Tutorials").Add<TutorialManager>();
+  BuildSpotlight(AddCanvas(root, "SpotlightCanvas", canvas_order::kSpotlight));
+  BuildOverlay(root);
+
+  root.Add<LifeCycleManager>();
+}
+
+}  // namespace marl

@@ -1,0 +1,91 @@
+#include "ui/tutorial/tutorial_focus_controller.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
+#include "engine/render/camera.h"
+
+namespace marl {
+
+void TutorialFocusController::GuideScale(const MaskControl& maskcontrol, Vec2 EndSize, bool UIPositionType, Vec2 offset,
+                                         std::optional<HintClass> hinclass, float ScaleTime) {
+  TweenSizeDelta(CommonGuide(maskcontrol, UIPositionType, offset), EndSize, ScaleTime).OnComplete([=, this] {
+    CenterImage->takes_taps = false;
+    ShowHint(hinclass.value_or(HintClass(HintShape::Arrow)));
+  });
+}
+
+Object& TutorialFocusController::CommonGuide(const MaskControl& maskcontrol, bool UIPositionType, Vec2 offset) {
+  GuideEnding();
+  TutorialRoot->SetActive(true);
+  CenterImage->sprite = maskcontrol.MaskShapeSprite;
+  CenterImage->takes_taps = true;
+  if (UIPositionType) followed_ = maskcontrol.UITrans;
+  followed_place_ = followed_        ? PlaceOf(*followed_)
+                    : UIPositionType ? Vec2(maskcontrol.Pos)
+                                     : worldToUISpace(maskcontrol.Pos);
+  RectOf(Hole()).Place(Placement::At(anchor::kCenter, followed_place_ + offset, maskcontrol.Size));
+  return Hole();
+}
+
+void TutorialFocusController::ShowHint(const HintClass& hint) {
+  constexpr Vec2 kSides[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+  const Vec2 reach = RectOf(Hole()).Size() / 2.f + hint.BaseOffset;
+  Vec2 away = kSides[static_cast<int>(hint.arrowDirection)] * reach;
+  float angle = hint.HintAngle;
+  // An arrow that would hang off the bottom of the screen comes from above instead.
+  const float bottom = RectOf(*TutorialRoot).LocalRect().y;
+  if (hint.arrowDirection == ArrowDirection::Default_Up && RectOf(Hole()).AnchoredPosition().y + away.y < bottom) {
+    away = -away;
+    angle += 180;
+  }
+
+  // Lessons may borrow the hint, so it is fetched home first.
+  Object& pointer = HintImg->object();
+  pointer.SetParent(Hole());
+  pointer.SetActive(true);
+  pointer.SetLocalEuler({0, 0, angle}).SetLocalScale(1);
+  HintImg->sprite = hint.HintShapeSprite;
+  HintImg->SetNativeSize();
+  KillTweens(pointer);
+  const Vec2 start = away + hint.VecOffset;
+  RectOf(pointer).SetAnchoredPosition(start);
+  TweenAnchoredPosition(pointer, start - away * hint.HintAnimationScale, hint.HintAnimationTime).SetLoops(-1);
+}
+
+void TutorialFocusController::GuideEnding() {
+  followed_ = nullptr;
+  CenterImage->takes_taps = false;
+  KillTweens(Hole());
+  KillTweens(HintImg->object());
+  HintImg->object().SetParent(Hole());
+  HintImg->object().SetActive(false);
+  TutorialRoot->SetActive(false);
+}
+
+void TutorialFocusController::LateUpdate() {
+  if (!IsShowing()) return;
+  RectTransform& hole = RectOf(Hole());
+  if (followed_ && followed_->ActiveInHierarchy()) {
+    const Vec2 place = PlaceOf(*followed_);
+    hole.SetAnchoredPosition(hole.AnchoredPosition() + place - std::exchange(followed_place_, place));
+  }
+
+  constexpr float kFar = 4000;
+  const Vec2 low = hole.AnchoredPosition() - hole.Size() / 2.f, high = low + hole.Size();
+  const float xs[] = {-kFar, low.x, high.x, kFar}, ys[] = {kFar, high.y, low.y, -kFar};
+  for (int cell = 0; cell < 9; ++cell) {
+    if (RectImg[cell] == &Hole()) continue;
+    const Vec2 min(xs[cell % 3], ys[cell / 3 + 1]), max(xs[cell % 3 + 1], ys[cell / 3]);
+    RectOf(RectImg[cell]).Place(Placement::At(anchor::kCenter, (min + max) / 2.f, max - min));
+  }
+}
+
+Vec2 TutorialFocusController::worldToUISpace(Vec3 worldPos) const {
+  return TutorialRoot->InverseTransformPoint(Vec3(Vec2(Camera::Main()->WorldToScreenPoint(worldPos)), 0));
+}
+
+Vec2 TutorialFocusController::PlaceOf(Object& element) const {
+  return TutorialRoot->InverseTransformPoint(Vec3(ScreenRect(element).value_or(Rect()).Center(), 0));
+}
+
+}  // namespace marl

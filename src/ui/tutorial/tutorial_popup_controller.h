@@ -1,0 +1,33 @@
+// The balloon in which the guide says a tutorial's pages. It destroys itself after the last.
+#pragma once
+
+#include <deque>
+
+#include "engine/canvas/controls.h"
+#include "engine/canvas/text.h"
+
+namespace marl {
+
+class TutorialPopopController : public Component {
+ public:
+  Ref<Object> cover;  // goes on the popup stack
+  Ref<Object> popup;  // the balloon within it
+  Ref<Text> message_text;
+  Ref<Button> button;
+
+  // Without pages nothing shows and the handler is dropped.
+  void ShowTutorial(std::vector<std::string> pages, Action handler);
+
+ private:
+  void Update() override;
+  Task<> Reveal();
+  void ShowNextMessage();
+  void ClosePopup();
+
+  std::deque<std::string> pages_;
+  Action handler_;
+};
+
+Ref<TutorialPopopController> BuildTutorialPopup(Object& parent);
+
+}  // namespace marl
