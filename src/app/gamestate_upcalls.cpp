@@ -1,0 +1,64 @@
+#include "app/wiring.h"
+#include "content/text/localization_manager.h"
+#include "gamestate/upcalls.h"
+#include "ui/overlay/common_ui_manager.h"
+#include "ui/popups/info_canvas_controller.h"
+#include "ui/scenes/change_scene.h"
+#include "ui/tutorial/tutorial_manager.h"
+
+namespace marl {
+namespace {
+
+struct GameStateUpcalls : gamestate::Upcalls {
+  // Texts and scenes
+  std::string Text(const std::string& file, int key) override { return Tr(file, key); }
+  void ChangeScene(const std::string& scene_name, bool is_async) override {
+    ChangeScene::instance->Change(scene_name, is_async);
+  }
+
+  // Message popups
+  void ShowError(int code, Action handler) override { Messages().ShowError(code, handler); }
+  void ShowErrorTexts(const std::string& large_text, const std::string& small_text, Action handler, int font_size_large,
+                      int font_size_small) override {
+    Messages().ShowError(large_text, small_text, handler, font_size_large, font_size_small);
+  }
+  void ShowMessage(const std::string& message, Action yes_handler, Action no_handler) override {
+    Messages().ShowMessage(message, yes_handler, no_handler);
+  }
+  void ShowOKMessage(const std::string& message, Action handler, bool shrink_to_fit) override {
+    Messages().ShowOKMessage(message, handler, shrink_to_fit);
+  }
+  void ShowLoading() override { Messages().ShowLoading(); }
+  void CloseLoading(Action handler) override { Messages().CloseLoading(handler); }
+
+  // The overlay
+  void RefreshRankIcon() override { CommonUIManager::Instance->CheckRanknig(); }
+  void SetNoticeBadge(int new_count) override { CommonUIManager::Instance->SetNoticeBadge(new_count); }
+
+  // Tutorials
+  void ShowTutorial(int tutorial_no, Action handler) override { Tutorials().ShowTutorial(tutorial_no, handler); }
+  void SetEndTutorial(int tutorial_no, bool is_control) override {
+    Tutorials().SetEndTutorial(tutorial_no, is_control);
+  }
+  void GuideEnding() override { TutorialFocusController::Instance->GuideEnding(); }
+  void CheckTutorial() override { Tutorials().CheckTutorial(); }
+
+  // Feature popups and advertisements
+
+  // Rewards
+
+  // Downloaded content
+
+  // The auction
+
+  // The map
+};
+
+}  // namespace
+
+void WireGameState() {
+  static GameStateUpcalls upcalls;
+  gamestate::SetUpcalls(&upcalls);
+}
+
+}  // namespace marl

@@ -1,0 +1,74 @@
+// marl: the game in a window.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/audio/sound.h"
+#include "engine/input/devices.h"
+#include "engine/platform/window.h"
+#include "engine/render/render.h"
+#include "engine/scene/frame.h"
+
+namespace marl {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+// The game's per-frame rules are tuned to 60 frames a second, so a slow drawing is made up for with undrawn frames.
+void RunMainLoop() {
+  using SteadyClock = std::chrono::steady_clock;
+  constexpr auto kStep = std::chrono::nanoseconds(16'666'667);
+  constexpr int kMostStepsADrawing = 6;
+
+  auto next = SteadyClock::now();
+  while (!Application::IsQuitRequested()) {
+    std::this_thread::sleep_until(next - kStep / 4);
+    input::PumpSdlEvents();
+    const auto behind = std::max<int64_t>((SteadyClock::now() - next) / kStep, 0);
+    next += kStep * (behind + 1);
+    if (Application::IsPaused()) continue;
+    for (int step = std::min<int64_t>(behind, kMostStepsADrawing - 1); step > 0; --step) RunFrame();
+    RunFrame(1 / 60.f, RenderFrame);
+  }
+}
+
+int Run(int argc, char** argv) {
+  GameOptions options{.language = LanguageOfLocale()};
+  bool fullscreen = false, plain_edges = false, verbose = false;
+  CLI::App command_line("Marl, a pig-farming game.", "marl");
+  options.AddTo(command_line);
+  command_line.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  command_line.add_flag("--plain-edges", plain_edges, "Draw without multisampling, for a slow machine");
+  command_line.add_flag("--verbose", verbose, "Log more");
+  try {
+    command_line.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return command_line.exit(help);
+  }
+  if (verbose) SetLogLevel(LogLevel::kInfo);
+
+  {
+    const Game game(options);
+    Window::Open("Marl", {Screen::Width(), Screen::Height()}, fullscreen);
+    Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
+    SetSmoothEdges(!plain_edges);
+    AudioDevice::Open();
+    RunMainLoop();
+  }
+  AudioDevice::Close();
+  Window::Close();
+  return 0;
+}
+
+}  // namespace
+}  // namespace marl
+
+int main(int argc, char** argv) {
+  try {
+    return marl::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "marl: {}\n", error.what());
+    return marl::kBadUsage;
+  }
+}

@@ -1,0 +1,42 @@
+#include "app/wiring.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "gamestate/scene_names.h"
+#include "ui/overlay/common_ui_manager.h"
+
+namespace marl {
+namespace {
+
+void BuildEmptyScene() {
+  Camera::CreateMain({0, 1, -10}, {0, 1, 0});
+  if (CommonUIManager::Instance) return;
+  BuildPersistentRoot();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  using namespace scene_name;
+  for (const char* scene : {kIntro, kMovie, kLoading, kMap, kFarm, kSquare, kAuction, kPigCenter, kExRecipe, kBook,
+                            kBoard, kHuntMenu, kHuntPlay, kDebug, kCheckFBX}) {
+    Scenes::Register(scene, BuildEmptyScene);
+  }
+
+  // Start-up
+
+  // The map
+
+  // The farm
+
+  // The square
+
+  // Trade
+
+  // Progress
+
+  // The hunt
+
+  // For developers
+}
+
+}  // namespace marl

@@ -1,0 +1,12 @@
+// Connects each folder's upcalls to the folders above it, and names the scenes.
+#pragma once
+
+namespace marl {
+
+void WireDataStore();
+void WireGameState();
+void WireInterface();
+
+void RegisterScenes();
+
+}  // namespace marl

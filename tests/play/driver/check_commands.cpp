@@ -1,0 +1,153 @@
+// Commands that pass time, look at the game, and arrange its surroundings.
+#include <chrono>
+
+#include "datastore/store_tools.h"
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/render.h"
+#include "engine/scene/scenes.h"
+#include "tests/play/driver/targets.h"
+#include "ui/scenes/change_scene.h"
+
+namespace marl::drive {
+namespace {
+
+bool IsSettledIn(const std::string& scene) {
+  return Scenes::ActiveName() == scene && !(ChangeScene::instance && ChangeScene::instance->CoverImg->ActiveSelf());
+}
+
+void AwaitScene(Driver& driver, const std::string& scene) {
+  if (!driver.WaitUntil([&] { return IsSettledIn(scene); }, 3 * Driver::kPatience)) Fail("the scene does not come");
+}
+
+bool Shows(const Words& words) {
+  return std::ranges::any_of(FindVisible(words[0]), [&](const Target& target) {
+    return words.size() == 1 || Contains(Join(VisibleTexts(target.object), " "), words[1].text);
+  });
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+double MillisecondsOf(const Action& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Time and scenes
+
+const Command wait("wait", 1, 1, [](Driver& driver, const Words& words) { driver.Wait(ParseDouble(words[0].text)); });
+const Command wait_scene("wait-scene", 1, 1,
+                         [](Driver& driver, const Words& words) { AwaitScene(driver, words[0].text); });
+
+const Command scene("scene", 1, 1, [](Driver& driver, const Words& words) {
+  Scenes::Load(words[0].text);
+  driver.Step();
+  driver.WaitUntil([&] { return IsSettledIn(words[0].text); }, 2);
+});
+
+const Command clock("clock", 1, 1, [](Driver&, const Words& words) {
+  const std::string& text = words[0].text;
+  if (words[0].quoted) return Clock::Set(DateTime::Parse(text));
+  const std::map<char, double> kUnits = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  if (!kUnits.contains(text.back())) Fail("needs a unit: s, m, h or d");
+  Clock::Advance(TimeSpan::FromSeconds(ParseDouble(text.substr(0, text.size() - 1)) * kUnits.at(text.back())));
+});
+
+const Command include("include", 1, 1,
+                      [](Driver& driver, const Words& words) { driver.RunFile(driver.script_dir / words[0].text); });
+
+// The screen
+
+const Command expect("expect", 1, 2, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([&] { return Shows(words); })) Fail("it is not on the screen");
+});
+
+const Command expect_no("expect-no", 1, 2, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([&] { return !Shows(words); })) Fail("it is still on the screen");
+});
+
+const Command expect_disabled("expect-disabled", 1, 1, [](Driver& driver, const Words& words) {
+  AwaitVisible(driver, words[0]);
+  if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 0.5f)) Fail("it can be touched");
+});
+
+const Command tree("tree", 0, 0, [](Driver&, const Words&) { PrintTree(); });
+
+const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
+  driver.SavePicture(words[0].text);
+  for (const VisibleElement& element : VisibleElements()) {
+    if (element.text_overflows) Fail(fmt::format("\"{}\" does not fit in {}", element.text, element.object->Path()));
+  }
+  driver.Step();
+});
+
+const Command frames("frames", 1, 1, [](Driver& driver, const Words& words) {
+  std::vector<double> logic, whole;
+  for (int left = ParseInt(words[0].text); left > 0; --left) {
+    logic.push_back(MillisecondsOf([&] { driver.Step(); }));
+    whole.push_back(logic.back() + MillisecondsOf(RenderFrame));
+  }
+  fmt::print("frame_ms={:.2f} logic_ms={:.3f}\n", Median(whole), Median(logic));
+});
+
+const Command allow_error("allow-error", 1, 1,
+                          [](Driver& driver, const Words& words) { driver.allowed_errors.push_back(words[0].text); });
+
+// The user database
+
+const Command sql("sql", 1, 1, [](Driver&, const Words& words) {
+  if (const std::string rows = datastore::RunUserSql(words[0].text); !rows.empty()) fmt::print("{}\n", rows);
+});
+
+const Command let("let", 2, 2, [](Driver& driver, const Words& words) {
+  driver.variables[words[0].text] = datastore::RunUserSql(words[1].text);
+});
+
+const Command expect_sql("expect-sql", 2, 2, [](Driver& driver, const Words& words) {
+  std::string rows;
+  if (!driver.WaitUntil([&] { return (rows = datastore::RunUserSql(words[0].text)) == words[1].text; })) {
+    Fail(fmt::format("the result is \"{}\"", rows));
+  }
+});
+
+// The network
+
+const Command reply("reply", 2, 2, [](Driver& driver, const Words& words) {
+  driver.requests.Next(words[0].text, http::Verdict::Answer(words[1].text));
+});
+
+const Command fail("fail", 2, 2, [](Driver& driver, const Words& words) {
+  const std::string& how = words[1].text;
+  driver.requests.Next(words[0].text, how == "drop"    ? http::Verdict::Drop()
+                                      : how == "stall" ? http::Verdict::Stall()
+                                                       : http::Verdict::Answer("", ParseInt(how)));
+});
+
+const Command requests("requests", 0, 0, [](Driver& driver, const Words&) {
+  for (const http::Request& request : driver.requests.Take()) {
+    fmt::print("{}", request.Path());
+    for (const auto& [name, value] : request.fields) fmt::print(" {}={}", name, value);
+    fmt::print("\n");
+  }
+});
+
+const Command expect_request("expect-request", 1, 1, [](Driver& driver, const Words& words) {
+  const auto was_sent = [&] {
+    return std::ranges::count(driver.requests.Take(), words[0].text, &http::Request::Path) > 0;
+  };
+  if (!driver.WaitUntil(was_sent)) Fail("no such request was sent");
+});
+
+const Command expect_browser("expect-browser", 1, 1, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([&] { return Contains(Join(driver.opened_addresses, " "), words[0].text); }))
+    Fail("no such address was opened");
+  driver.opened_addresses.clear();
+});
+
+}  // namespace
+}  // namespace marl::drive

@@ -1,0 +1,138 @@
+#include "tests/play/driver/driver.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/base/clock.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "engine/input/devices.h"
+#include "engine/platform/browser.h"
+#include "engine/render/render.h"
+#include "engine/scene/frame.h"
+
+namespace marl::drive {
+namespace {
+
+struct Definition {
+  size_t least_words, most_words;
+  std::function<void(Driver&, const Words&)> run;
+};
+
+std::map<std::string, Definition>& Definitions() {
+  static std::map<std::string, Definition> definitions;
+  return definitions;
+}
+
+}  // namespace
+
+Command::Command(std::string name, size_t least_words, size_t most_words,
+                 std::function<void(Driver&, const Words&)> run) {
+  Definitions()[std::move(name)] = {least_words, most_words, std::move(run)};
+}
+
+Driver::Driver() {
+  http::SetLockstep(true);
+  SetBrowser([this](const std::string& url) { opened_addresses.push_back(url); });
+  SetErrorObserver([this](const std::string& error) {
+    const std::lock_guard lock(errors_mutex_);
+    errors_.push_back(error);
+  });
+}
+
+Driver::~Driver() { SetErrorObserver(nullptr); }
+
+void Driver::RunFile(const std::filesystem::path& script) {
+  std::ifstream file(script);
+  if (script != "-" && !file) Fail("cannot read " + script.string());
+  std::istream& lines = script == "-" ? std::cin : file;
+  const auto outer_dir = std::exchange(script_dir, script.parent_path());
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    where_ = fmt::format("{}:{}: {}", script.string(), number, Trim(line));
+    RunLine(line);
+    std::fflush(stdout);
+  }
+  script_dir = outer_dir;
+}
+
+void Driver::RunLine(const std::string& line) {
+  Words words = Parse(line);
+  if (words.empty()) return;
+  const auto command = Definitions().find(words.front().text);
+  if (command == Definitions().end()) Fail("unknown command");
+  words.erase(words.begin());
+  const auto& [least, most, run] = command->second;
+  if (words.size() < least || words.size() > most) Fail(fmt::format("needs {} to {} arguments", least, most));
+  run(*this, words);
+}
+
+Words Driver::Parse(const std::string& line) const {
+  Words words;
+  for (size_t at = line.find_first_not_of(" \t\r"); at < line.size() && line[at] != '#';
+       at = line.find_first_not_of(" \t\r", at)) {
+    Word word{.quoted = line[at] == '"'};
+    for (at += word.quoted; at < line.size() && (word.quoted ? line[at] != '"' : !std::isspace(line[at])); ++at) {
+      const bool escaped = line[at] == '\\' && at + 1 < line.size();
+      at += escaped;
+      word.text += escaped && line[at] == 'n' ? '\n' : line[at];
+    }
+    if (word.quoted && at++ == line.size()) Fail("a quotation is not closed");
+    for (const auto& [name, value] : variables) word.text = Replace(word.text, "${" + name + "}", value);
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+void Driver::Step(bool draw) {
+  Clock::Advance({(steps_ + 1) * 1000 / 60 - steps_ * 1000 / 60});
+  ++steps_;
+  WaitForWorkers();
+  RunFrame(1 / 60.f, draw ? Action(RenderFrame) : nullptr);
+
+  const std::lock_guard lock(errors_mutex_);
+  for (const std::string& error : std::exchange(errors_, {})) {
+    const auto allows = [&](const std::string& part) { return Contains(error, part); };
+    if (std::ranges::none_of(allowed_errors, allows)) Fail("the game logged: " + error);
+  }
+}
+
+void Driver::Wait(float seconds) {
+  for (long left = std::lround(seconds * 60); left > 0; --left) Step();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (long left = std::lround(seconds * 60); !condition(); left -= 2) {
+    if (left <= 0) return false;
+    Step();
+    Step();
+  }
+  return true;
+}
+
+void Driver::Press(Vec2 point) {
+  input::MouseDown(input::MouseButton::kLeft, pointer_ = point);
+  Step();
+}
+
+void Driver::MoveTo(const std::function<Vec2()>& point, float seconds) {
+  for (long left = std::max(std::lround(seconds * 60), 1L); left > 0; --left) {
+    input::MouseMove(pointer_ += (point() - pointer_) / static_cast<float>(left));
+    Step();
+  }
+}
+
+void Driver::Release() {
+  input::MouseUp(input::MouseButton::kLeft, pointer_);
+  Step();
+  Step();
+}
+
+std::filesystem::path Driver::SavePicture(const std::filesystem::path& name) {
+  const auto file = ShareDir().parent_path().parent_path() / "shots" / name;
+  std::filesystem::create_directories(file.parent_path());
+  CaptureScreen().SavePng(file);
+  return file;
+}
+
+}  // namespace marl::drive

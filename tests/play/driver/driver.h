@@ -1,0 +1,72 @@
+// Plays the game from a script, on a fixed step. docs/play_scripts.md lists the commands.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/platform/http.h"
+
+namespace marl::drive {
+
+// One word of a script's line.
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+using Words = std::vector<Word>;
+
+class Driver {
+ public:
+  // How long, in game time, a command waits for what it needs.
+  static constexpr float kPatience = 20;
+
+  Driver();
+  ~Driver();
+
+  // Both throw at the first line that fails. "-" is the standard input.
+  void RunFile(const std::filesystem::path& script);
+  void RunLine(const std::string& line);
+  const std::string& Where() const { return where_; }
+
+  // Passing time. Each throws when the game logs an error that the script has not allowed.
+  void Step(bool draw = false);
+  void Wait(float seconds);
+  bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
+
+  // The one pointer, in pixels from the bottom left.
+  void Press(Vec2 point);
+  void MoveTo(const std::function<Vec2()>& point, float seconds);
+  void Release();
+  Vec2 PointerPosition() const { return pointer_; }
+
+  // A relative name lies in build/<preset>/shots/.
+  std::filesystem::path SavePicture(const std::filesystem::path& name);
+
+  http::Recorder requests;
+  std::vector<std::string> allowed_errors, opened_addresses;
+  std::map<std::string, std::string> variables;
+  std::filesystem::path script_dir;
+
+ private:
+  Words Parse(const std::string& line) const;
+
+  std::string where_;
+  Vec2 pointer_{0};
+  int64_t steps_ = 0;
+  std::mutex errors_mutex_;
+  std::vector<std::string> errors_;
+};
+
+// Declared at file scope, in any file of this folder. A command fails by throwing.
+struct Command {
+  Command(std::string name, size_t least_words, size_t most_words, std::function<void(Driver&, const Words&)> run);
+};
+
+[[noreturn]] inline void Fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+}  // namespace marl::drive

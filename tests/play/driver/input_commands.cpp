@@ -1,0 +1,151 @@
+// Commands that do what a player does.
+#include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/input/devices.h"
+#include "tests/play/driver/targets.h"
+
+namespace marl::drive {
+namespace {
+
+constexpr float kMoveSeconds = 0.5f;
+
+void Tap(Driver& driver, Vec2 point) {
+  driver.Press(point);
+  driver.Step();
+  driver.Release();
+}
+
+void Move(Driver& driver, const Word& to, float seconds) {
+  Vec2 goal = AwaitVisible(driver, to).rect.Center();
+  const auto follow = [&] {
+    const auto targets = FindVisible(to);
+    return goal = targets.empty() ? goal : targets.front().rect.Center();
+  };
+  driver.MoveTo(follow, seconds);
+}
+
+float Number(const Words& words, size_t index, float otherwise) {
+  return index < words.size() ? ParseDouble(words[index].text) : otherwise;
+}
+
+// Two fingers about the screen's middle; `offset` gives one finger's place over the gesture's progress.
+void TwoFingers(Driver& driver, const std::function<Vec2(float)>& offset) {
+  constexpr int kSteps = 30;
+  const Vec2 middle = Screen::Size() / 2.f;
+  for (int step = 0; step <= kSteps + 1; ++step) {
+    const auto finger = step == 0 ? input::FingerDown : step > kSteps ? input::FingerUp : input::FingerMove;
+    const Vec2 reach = offset(Clamp01(step / float{kSteps}));
+    finger(1, middle + reach);
+    finger(2, middle - reach);
+    driver.Step();
+  }
+  driver.Step();
+}
+
+const Command tap("tap", 1, 1,
+                  [](Driver& driver, const Words& words) { Tap(driver, AwaitTouchable(driver, words[0])); });
+
+const Command double_tap("double-tap", 1, 1, [](Driver& driver, const Words& words) {
+  const Vec2 point = AwaitTouchable(driver, words[0]);
+  Tap(driver, point);
+  Tap(driver, point);
+});
+
+const Command tap_if("tap-if", 1, 2, [](Driver& driver, const Words& words) {
+  if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, Number(words, 1, 2))) {
+    Tap(driver, AwaitTouchable(driver, words[0]));
+  }
+});
+
+const Command tap_all("tap-all", 1, 1, [](Driver& driver, const Words& words) {
+  constexpr int kMostTaps = 40;
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    Tap(driver, AwaitTouchable(driver, words[0]));
+    if (!driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 1)) return;
+  }
+  Fail("it never goes away");
+});
+
+const Command press("press", 1, 1,
+                    [](Driver& driver, const Words& words) { driver.Press(AwaitTouchable(driver, words[0])); });
+const Command move("move", 1, 2,
+                   [](Driver& driver, const Words& words) { Move(driver, words[0], Number(words, 1, kMoveSeconds)); });
+const Command release("release", 0, 0, [](Driver& driver, const Words&) { driver.Release(); });
+
+const Command move_by("move-by", 2, 3, [](Driver& driver, const Words& words) {
+  const Vec2 goal = driver.PointerPosition() + Vec2(Number(words, 0, 0), -Number(words, 1, 0));
+  driver.MoveTo([goal] { return goal; }, Number(words, 2, kMoveSeconds));
+});
+
+const Command drag("drag", 2, 3, [](Driver& driver, const Words& words) {
+  driver.Press(AwaitTouchable(driver, words[0]));
+  Move(driver, words[1], Number(words, 2, kMoveSeconds));
+  driver.Wait(0.1f);
+  driver.Release();
+});
+
+const Command pinch("pinch", 1, 1, [](Driver& driver, const Words& words) {
+  const float factor = Number(words, 0, 1), start = Screen::Height() * (factor > 1 ? 0.2f : 0.45f);
+  TwoFingers(driver, [=](float t) { return Vec2(Lerp(start, start * factor, t), 0); });
+});
+
+const Command twist("twist", 1, 1, [](Driver& driver, const Words& words) {
+  const float radians = glm::radians(Number(words, 0, 0));
+  TwoFingers(driver,
+             [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * input::kTurnFingerGap; });
+});
+
+const Command right_drag("right-drag", 2, 2, [](Driver& driver, const Words& words) {
+  const Vec2 from = AwaitTouchable(driver, words[0]), to = AwaitVisible(driver, words[1]).rect.Center();
+  input::MouseDown(input::MouseButton::kRight, from);
+  for (int step = 0; step <= 30; ++step) {
+    input::MouseMove(Lerp(from, to, step / 30.f));
+    driver.Step();
+  }
+  input::MouseUp(input::MouseButton::kRight, to);
+  driver.Wait(0.05f);
+});
+
+const Command wheel("wheel", 2, 2, [](Driver& driver, const Words& words) {
+  input::MouseWheel(AwaitVisible(driver, words[0]).rect.Center(), Number(words, 1, 0));
+  driver.WaitUntil(input::IsIdle);
+});
+
+const Command scroll_to("scroll-to", 1, 1, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([&] { return !FindNamed(words[0].text).empty(); })) Fail("it is not there");
+  const Ref<Object> target = FindNamed(words[0].text).front();
+  for (int turns = 0; turns < 300; ++turns) {
+    const auto list = target->GetInParents<ScrollView>();
+    const Rect window = ScreenRect(list->object()).value();
+    const Vec2 place = ScreenRect(*target).value().Center();
+    if (window.Contains(place) && turns % 5 == 0 && FindTouchable(words[0])) return driver.Wait(0.5f);
+    const bool onwards = list->vertical ? place.y < window.Center().y : place.x > window.Center().x;
+    if (!window.Contains(place)) input::MouseWheel(window.Center(), onwards ? -1 : 1);
+    driver.Wait(0.15f);
+  }
+  Fail("the wheel does not bring it into view");
+});
+
+const Command type("type", 1, 1, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil(Keyboard::IsTyping)) Fail("no field is taking text");
+  input::PressKey(EditKey::kSelectAll);
+  words[0].text.empty() ? input::PressKey(EditKey::kDelete) : input::TypeText(words[0].text);
+  input::PressKey(EditKey::kEnter);
+  driver.WaitUntil(input::IsIdle);
+  driver.Step();
+});
+
+const Command back("back", 0, 0, [](Driver& driver, const Words&) {
+  input::PressBack();
+  driver.Wait(0.05f);
+});
+
+const Command pause("pause", 0, 0, [](Driver&, const Words&) { Application::SetPaused(true); });
+const Command resume("resume", 0, 0, [](Driver& driver, const Words&) {
+  Application::SetPaused(false);
+  driver.Step();
+});
+
+}  // namespace
+}  // namespace marl::drive

@@ -1,0 +1,72 @@
+// marl-drive: plays the whole game from a script, without a window.
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "app/game.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/platform/paths.h"
+#include "engine/scene/scenes.h"
+#include "tests/play/driver/targets.h"
+
+namespace marl::drive {
+namespace {
+
+constexpr int kScriptFailed = 1, kBadUsage = 2;
+
+void Report(Driver& driver, const std::string& script, const std::string& reason) {
+  fmt::print(stderr, "FAILED {}\n  {}\n  scene: {}\n  texts: {}\n", driver.Where(), reason, Scenes::ActiveName(),
+             Join(VisibleTexts(), " | "));
+  const std::string name = std::filesystem::path(script).stem().string() + "_failed.png";
+  IgnoreErrors(
+      [&] { fmt::print(stderr, "  picture: {}\n", driver.SavePicture(script == "-" ? "failed.png" : name).string()); });
+}
+
+int Run(int argc, char** argv) {
+  GameOptions options;
+  std::string script, now = "2030-03-04 09:00:00";
+  uint64_t seed = 1;
+  bool verbose = false;
+  CLI::App command_line("Plays Marl from a script; see docs/play_scripts.md.", "marl-drive");
+  options.AddTo(command_line);
+  command_line.add_option("--seed", seed, "Seed of all chance")->capture_default_str();
+  command_line.add_option("--now", now, "The clock at the start, in UTC")->capture_default_str();
+  command_line.add_flag("--verbose", verbose, "Log more");
+  command_line.add_option("script", script, "A .play file, or - for the standard input")->required();
+  try {
+    command_line.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return command_line.exit(help);
+  }
+  if (verbose) SetLogLevel(LogLevel::kInfo);
+  if (script != "-" && !std::ifstream(script)) throw std::runtime_error("cannot read " + script);
+
+  const paths::TemporaryDir fresh_folder;
+  if (options.data_dir.empty()) options.data_dir = fresh_folder.path();
+  SetRandomSeed(seed);
+  Clock::Set(DateTime::Parse(now));
+  Driver driver;
+  const Game game(options);
+  try {
+    driver.Step();
+    driver.RunFile(script);
+    driver.Step();
+  } catch (const std::exception& error) {
+    Report(driver, script, error.what());
+    return kScriptFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace marl::drive
+
+int main(int argc, char** argv) {
+  try {
+    return marl::drive::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "marl-drive: {}\n", error.what());
+    return marl::drive::kBadUsage;
+  }
+}

@@ -1,0 +1,30 @@
+// Finds what a script names on the screen: an object, a visible text, or a point.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "tests/play/driver/driver.h"
+
+namespace marl::drive {
+
+struct Target {
+  Ref<Object> object;  // unset for a point
+  Rect rect;           // pixels from the bottom left
+  bool on_canvas = false;
+};
+
+// The active objects that a name or the end of a path means, wherever they are.
+std::vector<Ref<Object>> FindNamed(const std::string& path);
+// Those of its meanings that are on the screen, covered or not.
+std::vector<Target> FindVisible(const Word& word);
+// A point at which a finger would reach one of them.
+std::optional<Vec2> FindTouchable(const Word& word);
+
+// These wait for their target, and fail with the reason.
+Target AwaitVisible(Driver& driver, const Word& word);
+Vec2 AwaitTouchable(Driver& driver, const Word& word);
+
+// The texts that an object and its descendants show, or with no object the whole screen; each on one line.
+std::vector<std::string> VisibleTexts(const Ref<Object>& within = nullptr);
+void PrintTree();
+
+}  // namespace marl::drive
