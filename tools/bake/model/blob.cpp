@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace marl::bake::model {
 namespace {
 
 using glm::ivec3;
 using glm::vec3;
+
+// Flat shapes reduce with hardly any error, which their coats could never match.
+constexpr float kFinestError = .002f;
 
 float SmoothMin(float a, float b, float width) {
   if (width <= 0) return std::min(a, b);
@@ -126,24 +129,34 @@ void CutAlongEdge(Mesh& mesh, std::vector<float>& depths) {
     const unsigned in = from_inside ? from : to, out = from_inside ? to : from;
     const auto [found, added] = cuts.try_emplace(uint64_t(in) << 32 | out, unsigned(mesh.vertices.size()));
     if (added) {
-      const float t = glm::clamp(depths[in] / (depths[in] - depths[out]), .02f, .98f);
-      Vertex between = mesh.vertices[in];
-      between.position = glm::mix(between.position, mesh.vertices[out].position, t);
-      between.normal = Direction(glm::mix(between.normal, mesh.vertices[out].normal, t));
+      // A cut close to a vertex goes through it, or coats that share an edge would leave slivers.
+      const float t = depths[in] / (depths[in] - depths[out]);
+      Vertex between = mesh.vertices[t < .5f ? in : out];
+      if (t > .05f && t < .95f) {
+        between.position = glm::mix(mesh.vertices[in].position, mesh.vertices[out].position, t);
+        between.normal = Direction(glm::mix(mesh.vertices[in].normal, mesh.vertices[out].normal, t));
+      }
       mesh.vertices.insert(mesh.vertices.end(), 2, between);
       depths.insert(depths.end(), {-1, 1});
     }
     return found->second + !from_inside;
   };
-  for (size_t i = 0, end = mesh.indices.size(); i < end; i += 3) {
-    for (size_t k = 0; k < 3; ++k) {
-      const unsigned a = mesh.indices[i + k], b = mesh.indices[i + (k + 1) % 3], c = mesh.indices[i + (k + 2) % 3];
-      if ((depths[a] < 0) == (depths[b] < 0) || (depths[a] < 0) == (depths[c] < 0)) continue;
-      mesh.indices[i + (k + 1) % 3] = cut(a, b);
-      mesh.indices[i + (k + 2) % 3] = cut(a, c);
-      mesh.indices.insert(mesh.indices.end(), {cut(b, a), b, c, cut(b, a), c, cut(c, a)});
-      break;
+  auto keep = [&](unsigned a, unsigned b, unsigned c) {
+    const vec3 u = mesh.vertices[a].position, v = mesh.vertices[b].position, w = mesh.vertices[c].position;
+    if (u != v && v != w && w != u) mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  };
+  std::vector<unsigned> corners = std::exchange(mesh.indices, {});
+  for (auto first = corners.begin(); first != corners.end(); first += 3) {
+    auto apart = [&](int k) { return (depths[first[0]] < 0) != (depths[first[k]] < 0); };
+    if (!apart(1) && !apart(2)) {
+      keep(first[0], first[1], first[2]);
+      continue;
     }
+    while (!apart(1) || !apart(2)) std::rotate(first, first + 1, first + 3);
+    const unsigned a = first[0], b = first[1], c = first[2], ab = cut(a, b), ac = cut(a, c);
+    keep(a, ab, ac);
+    keep(cut(b, a), b, c);
+    keep(cut(b, a), c, cut(c, a));
   }
 }
 
@@ -239,7 +252,7 @@ Mesh MeshBlob(const std::vector<Lump>& lumps, const std::vector<Coat>& coats, in
   Mesh mesh = all.empty() ? surface.reduced : surface.fine;
   for (Vertex& vertex : mesh.vertices) vertex.colour = lumps[0].colour;
   for (const Coat& coat : all) Apply(mesh, coat);
-  if (!all.empty()) mesh.Simplify(triangles, surface.error * 1.15f);
+  if (!all.empty()) mesh.Simplify(0, std::max(surface.error, kFinestError));
   Skin(mesh, lumps);
   return mesh;
 }

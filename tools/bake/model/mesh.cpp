@@ -3,11 +3,57 @@
 #include <meshoptimizer.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 
 namespace marl::bake::model {
 
 using glm::vec3;
+
+namespace {
+
+// Each vertex on a colour edge and the next along it, for one of the edge's two sides.
+std::map<unsigned, unsigned> ColourEdges(const Mesh& mesh) {
+  auto tie = [](vec3 v) { return std::array{v.x, v.y, v.z}; };
+  std::map<std::array<float, 3>, std::array<float, 3>> least_colour;
+  for (const Vertex& v : mesh.vertices) {
+    auto& least = least_colour.try_emplace(tie(v.position), tie(v.colour)).first->second;
+    least = std::min(least, tie(v.colour));
+  }
+  std::vector<bool> on_edge;
+  for (const Vertex& v : mesh.vertices) on_edge.push_back(least_colour[tie(v.position)] != tie(v.colour));
+  std::set<std::pair<unsigned, unsigned>> edges;
+  for (size_t i = 0; i < mesh.indices.size(); ++i) {
+    const unsigned a = mesh.indices[i], b = mesh.indices[i - i % 3 + (i + 1) % 3];
+    if (on_edge[a] && on_edge[b] && !edges.erase({b, a})) edges.emplace(a, b);
+  }
+  return {edges.begin(), edges.end()};
+}
+
+// The simplifier cares little for the course of a colour edge, and would turn a spot into a
+// pentagon. But it never moves a place that three vertices share, so an unused copy is a pin.
+void PinColourEdges(Mesh& mesh, float tolerance) {
+  std::map<unsigned, unsigned> next = ColourEdges(mesh);
+  while (!next.empty()) {
+    std::vector<vec3> run;
+    for (auto step = next.begin(); step != next.end();) {
+      const auto [at, following] = *step;
+      run.push_back(mesh.vertices[at].position);
+      const vec3 along = Direction(run.back() - run.front());
+      auto strays = [&](vec3 p) { return glm::length(glm::cross(p - run.front(), along)) > tolerance; };
+      if (std::ranges::any_of(run, strays)) {
+        mesh.vertices.push_back(mesh.vertices[at]);
+        run = {run.back()};
+      }
+      next.erase(step);
+      step = next.find(following);
+    }
+  }
+}
+
+}  // namespace
 
 void Bounds::Add(vec3 point) {
   low = glm::min(low, point);
@@ -103,6 +149,7 @@ void Mesh::Subdivide(float length) {
 float Mesh::Simplify(size_t triangles, float error) {
   if (indices.empty()) return 0;
   Weld();
+  PinColourEdges(*this, error * glm::length(Extent().Size()) * .5f);
   float reached = 0;
   indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &vertices[0].position.x,
                                   vertices.size(), sizeof(Vertex), triangles * 3, error, 0, &reached));

@@ -65,6 +65,7 @@ struct Icon {
   int size = 256;
   float yaw = 32, pitch = 16;
   float zoom = 1;
+  Clip pose;  // Its start is drawn.
 };
 
 struct Model {

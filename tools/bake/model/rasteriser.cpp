@@ -164,7 +164,7 @@ std::vector<Picture> Draw(const Model& model, const std::vector<std::vector<mat4
 }
 
 Picture DrawIcon(const Model& model, const Icon& icon) {
-  return Draw(model, {Pose(model, nullptr, 0)},
+  return Draw(model, {Pose(model, &icon.pose, 0)},
               {ivec2(icon.size), icon.yaw, icon.pitch, float(icon.size) / 80, icon.zoom})[0];
 }
 

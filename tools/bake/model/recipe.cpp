@@ -88,6 +88,7 @@ struct Context {
   bool melt = false;                   // Shapes go to `lumps`, rather than being meshed.
   std::vector<Lump>* lumps = nullptr;  // Of the enclosing blob or `paint`.
   std::vector<Coat>* coats = nullptr;  // Of the enclosing blob or shape.
+  Clip* clip = nullptr;
   std::vector<Track>* tracks = nullptr;
   const Children* children = nullptr;
   int depth = 0;
@@ -498,19 +499,26 @@ class Builder {
       icon.name = "icon" + model_.nodes[0].name;
       for (char& letter : icon.name) letter = char(std::tolower(letter));
     }
+    RunTracks(step, icon.pose);
     model_.icon = icon;
   }
 
   // Clips
 
   void AddClip(Step& step) {
-    if (step.context.tracks) throw Mistake("a clip cannot be inside another");
-    Clip& clip = model_.clips.emplace_back();
+    Clip clip;
     clip.name = step.arguments.Required("name").Text();
     clip.length = step.arguments.Required("length").Number();
     clip.loop = step.arguments.Number("loop", 0) != 0;
     if (clip.length <= 0 || clip.length > 600) throw Mistake("a clip lasts from above 0 to 600 seconds");
+    RunTracks(step, clip);
+    model_.clips.push_back(std::move(clip));
+  }
+
+  void RunTracks(Step& step, Clip& clip) {
+    if (step.context.clip) throw Mistake("a clip cannot be inside another");
     std::vector<Track> tracks;
+    step.context.clip = &clip;
     step.context.tracks = &tracks;
     RunBlock(step);
     SampleTracks(tracks, model_.nodes, clip);
@@ -528,7 +536,7 @@ class Builder {
     std::vector<Value> keys = a.Named("keys").value_or(Value(std::vector<Value>{})).List();
     if (const Expr* formula = a.Unevaluated("by")) {
       // Sampled now, while the variables that the formula names still exist.
-      const float length = model_.clips.back().length, steps = std::ceil(length * kSamplesPerSecond);
+      const float length = step.context.clip->length, steps = std::ceil(length * kSamplesPerSecond);
       Scope scope = step.scope.Inner();
       keys = {std::string("linear")};
       for (float i = 0; i <= steps; ++i) {
@@ -549,7 +557,7 @@ class Builder {
   void AddEvent(Step& step) {
     if (!step.context.tracks) throw Mistake("'event' belongs inside a clip");
     const float time = step.arguments.Required("time").Number();
-    model_.clips.back().events.emplace_back(time, step.arguments.Required("name").Text());
+    step.context.clip->events.emplace_back(time, step.arguments.Required("name").Text());
   }
 
   fs::path library_;

@@ -47,8 +47,8 @@ void WriteGrid(const std::vector<Cell>& cells, size_t columns, const fs::path& p
   WriteOutput(png, sheet.Png());
 }
 
-Cell AtRest(const Model& model, const View& view) {
-  return {Draw(model, {Pose(model, nullptr, 0)}, view)[0],
+Cell Still(const Model& model, const View& view, const Clip* pose = nullptr) {
+  return {Draw(model, {Pose(model, pose, 0)}, view)[0],
           fmt::format("{}  {} tris", model.nodes[0].name, model.TriangleCount())};
 }
 
@@ -60,7 +60,7 @@ void WriteContactSheet(const std::vector<fs::path>& recipes, const fs::path& ass
     const Model model = BuildModel(recipes[i], assets / "models");
     Icon icon = model.icon.value_or(Icon{.pitch = 25});
     if (!angles.empty()) icon = {.yaw = angles[0], .pitch = angles[1]};
-    cells[i] = AtRest(model, {glm::ivec2(1600 / int(columns)), icon.yaw, icon.pitch});
+    cells[i] = Still(model, {glm::ivec2(1600 / int(columns)), icon.yaw, icon.pitch}, &icon.pose);
   });
   WriteGrid(cells, columns, png);
 }
@@ -101,10 +101,10 @@ void WritePreview(const PreviewRequest& request, const fs::path& assets, const f
   }
   if (!clips.empty()) return WriteStrips(model, clips, png);
   if (const auto& v = request.view; !v.empty())
-    return WriteGrid({AtRest(model, {{1280, 720}, v[0], v[1], 2, v.size() > 2 ? v[2] : 1})}, 1, png);
+    return WriteGrid({Still(model, {{1280, 720}, v[0], v[1], 2, v.size() > 2 ? v[2] : 1})}, 1, png);
   std::vector<Cell> cells;
   for (glm::vec2 angles : {glm::vec2(32, 20), {90, 5}, {180, 35}, {0, 5}}) {
-    cells.push_back(AtRest(model, {{640, 400}, angles.x, angles.y}));
+    cells.push_back(Still(model, {{640, 400}, angles.x, angles.y}));
     cells.back().label += fmt::format("  yaw {} pitch {}", angles.x, angles.y);
   }
   WriteGrid(cells, 2, png);
