@@ -42,13 +42,11 @@ float Volume(const Mesh& mesh) {
 class ModelKit : public testing::Test {
  protected:
   fs::path Write(const std::string& name, const std::string& text) {
-    WriteOutput(folder_.Path() / name, text);
-    return folder_.Path() / name;
+    WriteOutput(TestScratchDir() / name, text);
+    return TestScratchDir() / name;
   }
-  Model Build(const std::string& recipe) { return BuildModel(Write("thing.model", recipe), folder_.Path()); }
+  Model Build(const std::string& recipe) { return BuildModel(Write("thing.model", recipe), TestScratchDir()); }
   Mesh MeshOf(const std::string& recipe) { return Build(recipe).nodes[0].meshes.at(0); }
-
-  TempFolder folder_;
 };
 
 TEST_F(ModelKit, SolidsEncloseTheirVolumeFacingOutwards) {
@@ -101,7 +99,7 @@ TEST_F(ModelKit, InputsFollowIncludesAndTextures) {
   const std::vector<fs::path> files = {Write("lib/a.model", "part sign() { material \"m\" texture=\"lib/t.svg\" }"),
                                        Write("lib/t.svg", ""), Write("thing.model", "include \"lib/a\"")};
   Write("lib/unused.model", "");
-  EXPECT_EQ(RecipeInputs(files[2], folder_.Path()), files);
+  EXPECT_EQ(RecipeInputs(files[2], TestScratchDir()), files);
 }
 
 TEST_F(ModelKit, ClipsMoveNodesFromRestAndTheFileIsRightHanded) {
@@ -119,7 +117,8 @@ TEST_F(ModelKit, ClipsMoveNodesFromRestAndTheFileIsRightHanded) {
 }
 
 TEST_F(ModelKit, AnIconSeesTheRightSideOnItsLeft) {
-  const Model model = Build("icon size=32 yaw=0 pitch=0\nmirror { sphere 1 if(side > 0, #ff0000, #0000ff) at=(1,0,0) flat=1 }");
+  const Model model =
+      Build("icon size=32 yaw=0 pitch=0\nmirror { sphere 1 if(side > 0, #ff0000, #0000ff) at=(1,0,0) flat=1 }");
   const Picture icon = DrawIcon(model, *model.icon);
   EXPECT_EQ(icon.pixels[16 * 32 + 8], glm::u8vec4(255, 0, 0, 255));
   EXPECT_EQ(icon.pixels[16 * 32 + 24], glm::u8vec4(0, 0, 255, 255));
@@ -174,7 +173,8 @@ TEST(BakedPigs, TheClipsAreInStateOrderFitEveryBuildAndLoopWithoutAJump) {
 }
 
 TEST(BakedPigs, HaveTheMaterialsThatTheSettingsList) {
-  const Json listed = Json::parse(ReadSource(DefaultFolders().assets / "content/ABInformation.json"))["PigFBXMaterialData"];
+  const Json listed =
+      Json::parse(ReadSource(DefaultFolders().assets / "content/ABInformation.json"))["PigFBXMaterialData"];
   for (size_t i = 0; i < listed["m_keys"].size(); ++i) {
     const Json glb = BakedPig(listed["m_keys"][i]);
     std::set<std::string> names;

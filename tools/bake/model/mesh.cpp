@@ -2,9 +2,9 @@
 
 #include <meshoptimizer.h>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <set>
 
