@@ -16,6 +16,9 @@ constexpr char kBadNameText[] = "user id error";
 
 paths::Path DumpFile() { return paths::PersistentData() / "export.sql"; }
 
+// Only earlier builds sent their saves in keyed.
+bool IsKeyed(const paths::Path& file) { return !paths::ReadFile(file).value_or("").starts_with("SQLite format 3"); }
+
 }  // namespace
 
 void DBConverter::check_filename() {
@@ -67,7 +70,7 @@ DataRows DBConverter::SelectSQL(const std::string& src_query, const SqlValues& v
   if (!paths::FileExists(TARGET_USER_DB_PATH)) return {};
   try {
     SqliteDatabase database(TARGET_USER_DB_PATH);
-    database.Key(Util::CRYPT_PASSWORD());
+    if (IsKeyed(TARGET_USER_DB_PATH)) database.Key(Util::CRYPT_PASSWORD());
     return database.ExecuteQuery(src_query, values).Rows;
   } catch (const std::invalid_argument& error) {
     ShowError(std::string("SQL ERROR query[].  ") + error.what());

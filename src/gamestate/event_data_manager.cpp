@@ -105,13 +105,16 @@ Task<bool> EventDataManager::SendEventPrizeGet(int event_no) {
   return SendEventRequest(Common::URL_SET_EVENT_PRIZE_GET, event_no);
 }
 
-Task<std::optional<std::string>> EventDataManager::FetchEventBanner(int event_no) {
+Task<> EventDataManager::SetEventBanner(int event_no, Ref<Image> banner, Action call) {
   const std::optional<EventAbout> event = Store().GetEventAbout(event_no);
-  if (!event) co_return std::nullopt;
-  http::Response response =
+  if (!event) co_return;
+  const http::Response response =
       co_await http::Get(Common::URL_EVENT_BANNER.Url() + http::Escape(event->banner_image_filename));
-  if (response.Failed()) co_return std::nullopt;
-  co_return std::move(response.body);
+  const TexturePtr picture = response.Failed() ? nullptr : Texture::Decode(response.body);
+  if (!picture || !banner) co_return;
+  banner->SetTexture(picture);
+  banner->SetNativeSize();
+  CallIfSet(call);
 }
 
 }  // namespace marl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/graphic.h"
 #include "gamestate/owner.h"
 #include "gamestate/server_request.h"
 
@@ -36,13 +37,14 @@ class EventDataManager {
   static Task<> SetEventEntry(int event_no, Action handler);
   static Task<> CheckFinalScore(int event_no, Action handler);
 
+  // Downloads the picture into `banner` at its own size, then runs `call`. Silent when it fails or `banner` is gone.
+  static Task<> SetEventBanner(int event_no, Ref<Image> banner, Action call = {});
+
   // The requests; each shows its own error popup.
   static Task<bool> SendEventEntryAsync(int event_no);
   static Task<bool> CheckFinalScoreAsync(int event_no);
   static Task<bool> CheckFinalStampRallyScoreAsync(int event_no);
   static Task<bool> SendEventPrizeGet(int event_no);
-  // The banner's picture file; absent, without a popup, when there is none to be had.
-  static Task<std::optional<std::string>> FetchEventBanner(int event_no);
   static void ShowError(int code, Action handler = {}) { PostErrorPopup(code, std::move(handler)); }
 };
 

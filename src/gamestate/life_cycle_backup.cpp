@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "datastore/common.h"
 #include "datastore/rovo_file_system.h"
 #include "engine/platform/paths.h"
@@ -10,7 +12,9 @@ namespace {
 
 // Runs on a worker, on a copy of the save. The earlier backup gives way only to a complete new one.
 void WriteBackup(const paths::Path& copy, const paths::Path& dump, const paths::Path& backup) {
-  if (!Util::ExportSQLDumpFile(copy, dump, false)) return;
+  static std::mutex one_at_a_time;
+  const std::lock_guard lock(one_at_a_time);
+  if (!paths::FileExists(copy) || !Util::ExportSQLDumpFile(copy, dump, false)) return;
   const std::string plain = paths::ReadFile(dump).value();
   paths::WriteFile(backup, Util::Aes256Encode(plain, Common::CRYPT_KEY(), Common::CRYPT_IV()).value());
   paths::RemoveFile(copy);

@@ -48,10 +48,12 @@ class Http : public testing::Test {
 };
 
 TEST_F(Http, PostsKeepFieldOrderDoubledSlashAndBinaryParts) {
-  const http::Request form{.method = http::Method::kPost, .url = url_ + "//a/b.php", .fields = {{"z", "1,2+3 é"}, {"a", ""}}};
+  const http::Request form{
+      .method = http::Method::kPost, .url = url_ + "//a/b.php", .fields = {{"z", "1,2+3 é"}, {"a", ""}}};
   EXPECT_EQ(Await(form).Text(), "//a/b.php z=1%2C2%2B3+%C3%A9&a=");
   const std::string bytes("a\0\r\nb", 5);
-  EXPECT_EQ(Await({http::Method::kPost, url_ + "/up", {{"uno", "7"}}, http::FilePart{"db", "x", bytes}}).Text(), "/up 7|" + bytes);
+  EXPECT_EQ(Await({http::Method::kPost, url_ + "/up", {{"uno", "7"}}, http::FilePart{"db", "x", bytes}}).Text(),
+            "/up 7|" + bytes);
 }
 
 TEST_F(Http, OnlyACompleteDownloadReplacesTheFile) {
@@ -89,7 +91,8 @@ TEST_F(Http, LockstepAnswersInOneFrameAndStallsTimeOutInGameTime) {
   http::Recorder recorder;
   recorder.Next("/slow", http::Verdict::Stall());
   std::string order;
-  http::Send({.url = url_ + "/slow?x=1", .timeout_seconds = 15}, [&](const auto& response) { order += response.error; });
+  http::Send({.url = url_ + "/slow?x=1", .timeout_seconds = 15},
+             [&](const auto& response) { order += response.error; });
   http::Send({.url = url_ + "/big"}, [&](const auto&) { order += "big "; });
   http::Send({.url = url_ + "/missing"}, [&](const auto&) { order += "missing "; });
   RunFrame();

@@ -29,9 +29,11 @@ void GameTest::SetUp() {
 
   const paths::Path master = ShareDir() / "server/master/en";
   paths::CopyFile(master / "data.db", Store().DATA_DB_PATH);
-  for (const char* file : {"quest.db", "event.db"}) ASSERT_EQ(Store().InsertToDataDB(paths::ReadFile(master / file).value()), 0);
-  RunUserSql("INSERT INTO user_default (keyname, keyvalue) VALUES ('ownerNo', '1001'), ('uuid', 'uuid-of-this-device'),"
-             "('ownerName', 'Wren'), ('point', '3000'), ('rank', '1')");
+  for (const char* file : {"quest.db", "event.db"})
+    ASSERT_EQ(Store().InsertToDataDB(paths::ReadFile(master / file).value()), 0);
+  RunUserSql(
+      "INSERT INTO user_default (keyname, keyvalue) VALUES ('ownerNo', '1001'), ('uuid', 'uuid-of-this-device'),"
+      "('ownerName', 'Wren'), ('point', '3000'), ('rank', '1')");
 }
 
 void GameTest::TearDown() {
@@ -105,9 +107,11 @@ PigData GameTest::AddPig(PigData pig) {
 }
 
 void GameTest::AddShipped(int kind, int count, double weight) {
-  RunUserSql(fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {1})"
-                         " INSERT INTO pig_data (bType, nType, weight, isAlive, shipment)"
-                         " SELECT {0}, {0}, '{2}', 0, '2030-01-01 00:00:00' FROM n", kind, count, weight));
+  RunUserSql(
+      fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {1})"
+                  " INSERT INTO pig_data (bType, nType, weight, isAlive, shipment)"
+                  " SELECT {0}, {0}, '{2}', 0, '2030-01-01 00:00:00' FROM n",
+                  kind, count, weight));
 }
 
 void GameTest::Give(int item_no, bool switch_on) {
@@ -116,10 +120,11 @@ void GameTest::Give(int item_no, bool switch_on) {
 }
 
 void GameTest::DefineEvent(int type) {
-  RunMasterSql(fmt::format("DELETE FROM event_about WHERE no != (SELECT min(no) FROM event_about);"
-                           "UPDATE event_about SET no = 9000, is_view = 1, type = {}, start_date_utc = '{}', end_date_utc = '{}';"
-                           "INSERT INTO event_stamp_rally_pig_about (event_no, pigNo) VALUES (9000, 1), (9000, 2)",
-                           type, Util::BeforeGmDateStr(-kDay), Util::BeforeGmDateStr(2 * kDay)));
+  RunMasterSql(fmt::format(
+      "DELETE FROM event_about WHERE no != (SELECT min(no) FROM event_about);"
+      "UPDATE event_about SET no = 9000, is_view = 1, type = {}, start_date_utc = '{}', end_date_utc = '{}';"
+      "INSERT INTO event_stamp_rally_pig_about (event_no, pigNo) VALUES (9000, 1), (9000, 2)",
+      type, Util::BeforeGmDateStr(-kDay), Util::BeforeGmDateStr(2 * kDay)));
 }
 
 }  // namespace marl

@@ -42,7 +42,9 @@ class FakeScreens : public gamestate::Upcalls {
   std::string Text(const std::string& file, int key) override { return fmt::format("{}{}({{0}})", file, key); }
   void ChangeScene(const std::string& name, bool) override { shown_.push_back(name); }
   void ShowError(int code, Action handler) override { Open(handler, "error {}", code); }
-  void ShowErrorTexts(const std::string& large, const std::string& small, Action handler, int, int) override { Open(handler, "{}: {}", large, small); }
+  void ShowErrorTexts(const std::string& large, const std::string& small, Action handler, int, int) override {
+    Open(handler, "{}: {}", large, small);
+  }
   void ShowMessage(const std::string& text, Action yes, Action) override { Open(yes, "ask {}", text); }
   void ShowOKMessage(const std::string& text, Action handler, bool) override { Open(handler, "ok {}", text); }
   void ShowLoading() override { ++loading; }
@@ -57,8 +59,13 @@ class FakeScreens : public gamestate::Upcalls {
   void ShowBuyItemPopup(int item_no, Action bought) override { Open(bought, "buy {}", item_no); }
   void ShowRankPopup(int rank, Action handler) override { Open(handler, "rank {}", rank); }
   void ShowBadgePopup(int no, Action handler) override { Open(handler, "badge {}", no); }
-  void ShowBonusPopup(const std::string&, const std::string&, RewardKind, int item_no, int count, Action handler) override { Open(handler, "bonus {}x{}", item_no, count); }
-  void ShowLoginBonusPopup(int code, int, const std::vector<int>& next, Action handler) override { Open(handler, "login {} then {} {} {}", code, next[0], next[1], next[2]); }
+  void ShowBonusPopup(const std::string&, const std::string&, RewardKind, int item_no, int count,
+                      Action handler) override {
+    Open(handler, "bonus {}x{}", item_no, count);
+  }
+  void ShowLoginBonusPopup(int code, int, const std::vector<int>& next, Action handler) override {
+    Open(handler, "login {} then {} {} {}", code, next[0], next[1], next[2]);
+  }
   void ShowRankupBonusPopup(int rank, Action handler) override { Open(handler, "rank bonus {}", rank); }
   void CheckContent(std::function<void(ContentState)> done) override { done(content); }
   void ShowContentError() override { shown_.push_back("content error"); }

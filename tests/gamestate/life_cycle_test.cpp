@@ -71,8 +71,15 @@ TEST_F(LifeCycle, ResumeReloadsAfterLongAbsenceOrWithABadClock) {
   net_.Take();
   EXPECT_EQ(Resume() + TakePaths(), "");
   LifeCycleManager::IsStarted = true;
-  const struct { int seconds_away; int server_ahead; const char* shown; } cases[] = {
-      {1799, 299, ""}, {1800, 0, "LoadingScene"}, {0, 300, "LoadingScene"}, {0, -300, "LoadingScene"}, {-5, 0, "LoadingScene"}};
+  const struct {
+    int seconds_away;
+    int server_ahead;
+    const char* shown;
+  } cases[] = {{1799, 299, ""},
+               {1800, 0, "LoadingScene"},
+               {0, 300, "LoadingScene"},
+               {0, -300, "LoadingScene"},
+               {-5, 0, "LoadingScene"}};
   for (const auto& c : cases) {
     Store().SetLastLogin();
     Pass(c.seconds_away);

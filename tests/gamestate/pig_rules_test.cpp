@@ -10,19 +10,32 @@ TEST_F(PigRules, APigGrowsThroughItsFormsAndNeverBack) {
   DefineKind(30, "no_young = '704-707'");
   const PigData pig = AddPig({.bType = 30, .nType = 704, .weight = 10, .food = "1"});
   const DateTime arrival = Clock::UtcNow();
-  const struct { double hours; int form, level; double shown_weight; } steps[] = {
-      {2.59, 704, 1, 32}, {2.61, 705, 2, 54}, {7.7, 707, 4, 98}, {3, 707, 4, 98}, {10.09, 707, 4, 98},
-      {10.11, 30, 5, 130}, {1, 30, 5, 130}, {58, 30, 5, 130}, {58.01, 900, 5, 130}, {70, 900, 5, 130}};
+  const struct {
+    double hours;
+    int form, level;
+    double shown_weight;
+  } steps[] = {{2.59, 704, 1, 32},  {2.61, 705, 2, 54}, {7.7, 707, 4, 98}, {3, 707, 4, 98},      {10.09, 707, 4, 98},
+               {10.11, 30, 5, 130}, {1, 30, 5, 130},    {58, 30, 5, 130},  {58.01, 900, 5, 130}, {70, 900, 5, 130}};
   for (const auto& step : steps) {
     Clock::Set(arrival.AddHours(step.hours));
     pigs().UpdatePigStatus(PigState::ALIVE, PigPlace::FARM);
     const PigData grown = pigs().GetPigData(pig.no).value();
-    EXPECT_EQ(std::tuple(grown.nType, grown.level, pigs().GetPigWeight(pig.no)), std::tuple(step.form, step.level, step.shown_weight)) << step.hours;
+    EXPECT_EQ(std::tuple(grown.nType, grown.level, pigs().GetPigWeight(pig.no)),
+              std::tuple(step.form, step.level, step.shown_weight))
+        << step.hours;
   }
 }
 
 TEST_F(PigRules, TheAdultFormFollowsMealsExerciseAndWeight) {
-  const struct { int kind; const char* columns; const char* meals; double weight; bool exercised; int form; double gain = 0; } cases[] = {
+  const struct {
+    int kind;
+    const char* columns;
+    const char* meals;
+    double weight;
+    bool exercised;
+    int form;
+    double gain = 0;
+  } cases[] = {
       {30, "food = 2, eatable = '3 4 5'", "4 3", 1, false, 30},
       {30, "food = 3, eatable = '3 4'", "4 3", 1, false, 1},
       {30, "eatable = '3 4', no_young = '761-764'", "3 3", 1, false, 2},
@@ -31,33 +44,49 @@ TEST_F(PigRules, TheAdultFormFollowsMealsExerciseAndWeight) {
       {30, "isExer = 1, no_young = '716-719'", "1", 1, false, 5},
       {30, "isExer = 1", "1", 1, true, 30},
       {164, "isExer = 1", "1", 1, false, 165},
-      {7, "", "6 6", 40, false, 7}, {7, "", "6 6", 39.9, false, 8}, {7, "", "6 1", 40, false, 8},
-      {50, "", "1", 40, false, 50, 180}, {50, "", "1", 39, false, 2},
-      {508, "", "2 5 2", 40, false, 508, 180}, {508, "", "2 2", 40, false, 29},
-      {514, "", "3 3 3 3 3 3 3 3", 1, false, 514}, {514, "", "3 3 3 3 3 3 3 3 3", 1, false, 1},
-      {522, "", "1 3 6", 1, false, 522}, {522, "", "1 3 6", 1, true, 1},
-      {528, "", "1", 60, false, 528, 200}, {528, "", "1", 59, false, 5},
-      {535, "", "1", 12, false, 535}, {535, "", "1", 12.1, false, 4},
-      {543, "", "1 2 4 5 7 8", 1, false, 543}, {543, "", "1 2 4 5 7 8 3", 1, false, 1},
-      {552, "food = 9", "1", 1, false, 552}, {904, "", "1", 39, false, 905},
+      {7, "", "6 6", 40, false, 7},
+      {7, "", "6 6", 39.9, false, 8},
+      {7, "", "6 1", 40, false, 8},
+      {50, "", "1", 40, false, 50, 180},
+      {50, "", "1", 39, false, 2},
+      {508, "", "2 5 2", 40, false, 508, 180},
+      {508, "", "2 2", 40, false, 29},
+      {514, "", "3 3 3 3 3 3 3 3", 1, false, 514},
+      {514, "", "3 3 3 3 3 3 3 3 3", 1, false, 1},
+      {522, "", "1 3 6", 1, false, 522},
+      {522, "", "1 3 6", 1, true, 1},
+      {528, "", "1", 60, false, 528, 200},
+      {528, "", "1", 59, false, 5},
+      {535, "", "1", 12, false, 535},
+      {535, "", "1", 12.1, false, 4},
+      {543, "", "1 2 4 5 7 8", 1, false, 543},
+      {543, "", "1 2 4 5 7 8 3", 1, false, 1},
+      {552, "food = 9", "1", 1, false, 552},
+      {904, "", "1", 39, false, 905},
   };
   for (const auto& c : cases) {
     DefineKind(c.kind, c.columns);
-    const PigData pig = AddPig({.bType = c.kind, .nType = 703, .weight = c.weight, .food = c.meals, .isExer = c.exercised});
+    const PigData pig =
+        AddPig({.bType = c.kind, .nType = 703, .weight = c.weight, .food = c.meals, .isExer = c.exercised});
     Pass(11 * kHour);
     pigs().GetPigOld(pig);
     const PigData adult = pigs().GetPigData(pig.no).value();
-    EXPECT_EQ(std::tuple(adult.bType, adult.nType, adult.weight), std::tuple(c.form, c.form, c.weight + c.gain)) << c.kind << " " << c.columns << " fed " << c.meals;
+    EXPECT_EQ(std::tuple(adult.bType, adult.nType, adult.weight), std::tuple(c.form, c.form, c.weight + c.gain))
+        << c.kind << " " << c.columns << " fed " << c.meals;
   }
 }
 
 TEST_F(PigRules, FullnessFallsWithTimeAndGrowthItems) {
   DefineKind(30, "eatable_time = 2");
   DefineKind(31);
-  const auto fullness = [](int kind, int minutes) { return pigs().GetFullRate({.lastEat = Util::BeforeGmDateStr(-60 * minutes), .bType = kind}); };
-  const int cases[][3] = {{30, 9, 100}, {30, 90, 77}, {30, 121, 60}, {30, 240, 50}, {30, 13 * 60, 10}, {30, 14 * 60, 3},
-                          {31, 9, 100}, {31, 10, 90}, {31, 57, 70}, {31, 58, 60}, {31, 119, 50}, {31, 719, 10}, {31, 720, 3}};
-  for (const auto& [kind, minutes, percent] : cases) EXPECT_EQ(fullness(kind, minutes), percent) << kind << " after " << minutes;
+  const auto fullness = [](int kind, int minutes) {
+    return pigs().GetFullRate({.lastEat = Util::BeforeGmDateStr(-60 * minutes), .bType = kind});
+  };
+  const int cases[][3] = {{30, 9, 100},     {30, 90, 77},  {30, 121, 60}, {30, 240, 50}, {30, 13 * 60, 10},
+                          {30, 14 * 60, 3}, {31, 9, 100},  {31, 10, 90},  {31, 57, 70},  {31, 58, 60},
+                          {31, 119, 50},    {31, 719, 10}, {31, 720, 3}};
+  for (const auto& [kind, minutes, percent] : cases)
+    EXPECT_EQ(fullness(kind, minutes), percent) << kind << " after " << minutes;
   Give(4, true);
   EXPECT_EQ(fullness(30, 91), 60);
   EXPECT_EQ(fullness(31, 8), 90);
@@ -149,7 +178,8 @@ class Arrivals : public GameTest {
   }
   std::set<int> KindsBought(Rank grade) {
     std::set<int> kinds;
-    for (int i = 0; i < 40; ++i) kinds.insert(pigs().GetPigData(Create(PigArrivalType::PIG_CENTER, grade)).value().bType);
+    for (int i = 0; i < 40; ++i)
+      kinds.insert(pigs().GetPigData(Create(PigArrivalType::PIG_CENTER, grade)).value().bType);
     return kinds;
   }
 };
@@ -165,12 +195,16 @@ TEST_F(Arrivals, TheShopDrawsByGradeAndOnlyTheFirstPigIsFixed) {
   // A failed first purchase uses up pig number 1, which must not make every later pig the first.
   net_.Next("/bye.php", Verdict::Drop());
   EXPECT_EQ(Create(PigArrivalType::PIG_CENTER, Rank::CENTER_C), -1);
-  const PigData first = pigs().GetPigData(Create(PigArrivalType::PIG_CENTER, Rank::CENTER_C, PigData{.sex = 1})).value();
-  EXPECT_EQ(std::tuple(first.bType, first.sex, first.isAlive, first.place), std::tuple(1, 0, 1, PigPlace::WAIT_ARRIVAL));
+  const PigData first =
+      pigs().GetPigData(Create(PigArrivalType::PIG_CENTER, Rank::CENTER_C, PigData{.sex = 1})).value();
+  EXPECT_EQ(std::tuple(first.bType, first.sex, first.isAlive, first.place),
+            std::tuple(1, 0, 1, PigPlace::WAIT_ARRIVAL));
 
-  EXPECT_THAT(KindsBought(Rank::CENTER_C), testing::AllOf(testing::IsSupersetOf({30, 31, 33}), testing::IsSubsetOf({30, 31, 33, 34})));
+  EXPECT_THAT(KindsBought(Rank::CENTER_C),
+              testing::AllOf(testing::IsSupersetOf({30, 31, 33}), testing::IsSubsetOf({30, 31, 33, 34})));
   Store().SetUserDefaultInt("rank", 3);
-  EXPECT_THAT(KindsBought(Rank::CENTER_C_AD), testing::AllOf(testing::IsSupersetOf({30, 32}), testing::IsSubsetOf({30, 32, 33, 34})));
+  EXPECT_THAT(KindsBought(Rank::CENTER_C_AD),
+              testing::AllOf(testing::IsSupersetOf({30, 32}), testing::IsSubsetOf({30, 32, 33, 34})));
 
   RunMasterSql("UPDATE pig_about SET arrival_place = ''");
   EXPECT_EQ(Create(PigArrivalType::PIG_CENTER, Rank::CENTER_A), -1);
@@ -178,11 +212,14 @@ TEST_F(Arrivals, TheShopDrawsByGradeAndOnlyTheFirstPigIsFixed) {
 }
 
 TEST_F(Arrivals, ABredPigCompletesItsEntryOnceItAndItsParentsAreShipped) {
-  RunMasterSql("DELETE FROM bleeding_about; INSERT INTO bleeding_about (no, pair_pigKind1, pair_pigKind2, pigKind) VALUES (77, 2, 3, 30)");
+  RunMasterSql(
+      "DELETE FROM bleeding_about; INSERT INTO bleeding_about (no, pair_pigKind1, pair_pigKind2, pigKind) VALUES (77, "
+      "2, 3, 30)");
   const int mother = AddPig({.bType = 2, .nType = 2}).no;
   Store().RegPairs(50, mother, 0, 3, 2, 1, 1, 1001, "Wren");
   EXPECT_EQ(Create(PigArrivalType::LAND, Rank::LAND), -1);
-  const int child = Create(PigArrivalType::LAND, Rank::LAND, PigData{.bType = 30, .nType = 30, .mother_pig_no = mother});
+  const int child =
+      Create(PigArrivalType::LAND, Rank::LAND, PigData{.bType = 30, .nType = 30, .mother_pig_no = mother});
   EXPECT_EQ(net_.Take().front().Field("aType"), "2");
   AddShipped(2);
   AddShipped(3);
@@ -195,20 +232,35 @@ TEST_F(Arrivals, ABredPigCompletesItsEntryOnceItAndItsParentsAreShipped) {
 }
 
 TEST(ShipmentPrice, FollowsWeightRecordAndMeals) {
-  const struct { int max_price; double weight; int price; int kind = 1; double record = 999; const char* meals = ""; } cases[] = {
-      {1000, 5, 600}, {1000, 21, 1000}, {1000, 21.5, 1020}, {1000, 79, 1580}, {1000, 79.5, 1590}, {1000, 90, 1700}, {100, 35, 113},
-      {100000, 90, 0}, {1000, 201, 1000, 50}, {1000, 21, 1100, 1, 20.9}, {1000, 21, 1000, 1, 21}, {1000, 21, 2000, 1, 999, "1 1 1 1 1 1 1 1 1 1"}};
+  const struct {
+    int max_price;
+    double weight;
+    int price;
+    int kind = 1;
+    double record = 999;
+    const char* meals = "";
+  } cases[] = {{1000, 5, 600},          {1000, 21, 1000},
+               {1000, 21.5, 1020},      {1000, 79, 1580},
+               {1000, 79.5, 1590},      {1000, 90, 1700},
+               {100, 35, 113},          {100000, 90, 0},
+               {1000, 201, 1000, 50},   {1000, 21, 1100, 1, 20.9},
+               {1000, 21, 1000, 1, 21}, {1000, 21, 2000, 1, 999, "1 1 1 1 1 1 1 1 1 1"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PigDataManager::ShipmentPrice({.bType = c.kind, .weight = c.weight, .food = c.meals}, c.max_price, c.record), c.price) << c.weight;
+    EXPECT_EQ(
+        PigDataManager::ShipmentPrice({.bType = c.kind, .weight = c.weight, .food = c.meals}, c.max_price, c.record),
+        c.price)
+        << c.weight;
   }
 }
 
 TEST_F(PigRules, AShipmentLeavesEitherThePigOrItsPoints) {
   DefineKind(1);
-  const int no = AddPig({.bType = 1, .nType = 1, .weight = 21, .place = PigPlace::LAND, .placeIn = "2030-03-04 08:00:00"}).no;
+  const int no =
+      AddPig({.bType = 1, .nType = 1, .weight = 21, .place = PigPlace::LAND, .placeIn = "2030-03-04 08:00:00"}).no;
   const PigData before = pigs().GetPigData(no).value();
   net_.Otherwise(Verdict::Answer("1,5,6,7"));
-  for (const char* write : {"INSERT ON my_badge", "INSERT ON point_history", "UPDATE ON user_default WHEN new.keyname = 'point'"}) {
+  for (const char* write :
+       {"INSERT ON my_badge", "INSERT ON point_history", "UPDATE ON user_default WHEN new.keyname = 'point'"}) {
     RunUserSql(fmt::format("CREATE TRIGGER broken BEFORE {} BEGIN SELECT abs(-9223372036854775808); END", write));
     pigs().ShipmentPigData(no, nullptr);
     Settle();

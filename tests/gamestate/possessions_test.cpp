@@ -56,8 +56,9 @@ TEST_F(Possessions, MachinesBreakOnlyAfterThreeDaysAndRollOnceAMinute) {
 TEST_F(Possessions, ExpansionsCountOnceTheirBuildingsStand) {
   BuildingDataManager& buildings = BuildingDataManager::GetInstance();
   const auto standing = [] {
-    return fmt::format("farm {}/{} pasture {}/{} square {}/{} store {}", other().GetFarmLevel(), pigs().GetCurrentCanArringPigMaxNum(PigPlace::FARM),
-                       other().GetHobokuLevel(), pigs().GetCurrentCanArringPigMaxNum(PigPlace::HOBOKU), other().GetSquareLevel(),
+    return fmt::format("farm {}/{} pasture {}/{} square {}/{} store {}", other().GetFarmLevel(),
+                       pigs().GetCurrentCanArringPigMaxNum(PigPlace::FARM), other().GetHobokuLevel(),
+                       pigs().GetCurrentCanArringPigMaxNum(PigPlace::HOBOKU), other().GetSquareLevel(),
                        other().GetSquarePairLimit(), other().GetFoodStoreCountMax());
   };
   const auto buy = [&](std::vector<int> items) {
@@ -73,13 +74,15 @@ TEST_F(Possessions, ExpansionsCountOnceTheirBuildingsStand) {
   buy({8, 101, 102, 6, 400, 401, 402, 9, 200, 201, 600});
   EXPECT_EQ(standing(), "farm 1/5 pasture 1/5 square 1/2 store 100");
   EXPECT_EQ(buildings.GetBuildingData(BuildingPlace::FARM, 2)->complete_date, "2030-03-04 10:00:00");
-  EXPECT_FALSE(other().CanBuyExpandItem(402) || other().CanShowObstacle(ObstacleData::Place::HOBOKU, 2) || other().IsHoboku());
+  EXPECT_FALSE(other().CanBuyExpandItem(402) || other().CanShowObstacle(ObstacleData::Place::HOBOKU, 2) ||
+               other().IsHoboku());
   other().ExpansionFoodStoreManager(false, {});
   EXPECT_EQ(screens_.Take(), "ok common191({0})");
 
   finish();
   EXPECT_EQ(standing(), "farm 2/6 pasture 2/6 square 2/3 store 200");
-  EXPECT_TRUE(other().CanBuyExpandItem(402) && other().CanShowObstacle(ObstacleData::Place::HOBOKU, 2) && other().IsHoboku());
+  EXPECT_TRUE(other().CanBuyExpandItem(402) && other().CanShowObstacle(ObstacleData::Place::HOBOKU, 2) &&
+              other().IsHoboku());
   EXPECT_THAT(other().GetItemList(1, true), testing::Contains(testing::Field(&ItemData::no, 103)));
   other().ExpansionFoodStoreManager(true, {});
   screens_.CloseAll();
@@ -125,8 +128,9 @@ TEST_F(Possessions, CropsRipenAndLeaveWhenHarvested) {
 }
 
 TEST_F(Possessions, RemovingTheLastObstacleUnlocks) {
-  RunMasterSql("DELETE FROM obstacle_about; INSERT INTO obstacle_about (no, kind, place, level, land_no) VALUES"
-               "(1,1,1,1,4), (2,2,1,1,4), (3,1,1,1,5), (4,1,4,1,0), (5,3,4,1,0), (6,4,4,1,0), (7,1,4,2,0)");
+  RunMasterSql(
+      "DELETE FROM obstacle_about; INSERT INTO obstacle_about (no, kind, place, level, land_no) VALUES"
+      "(1,1,1,1,4), (2,2,1,1,4), (3,1,1,1,5), (4,1,4,1,0), (5,3,4,1,0), (6,4,4,1,0), (7,1,4,2,0)");
   ObstacleDataManager& obstacles = ObstacleDataManager::GetInstance();
   EXPECT_EQ(obstacles.GetRemainOfObstacleString(ObstacleData::Place::LAND, 1), "error95({0})error96(2)  error97(1)");
   for (const int no : {1, 4, 5}) obstacles.RemoveObstacle(no);

@@ -8,11 +8,12 @@ class Progress : public GameTest {
  protected:
   // Makes kinds 1 to `count` the whole book, none of them bred.
   static void SetBookSize(int count) {
-    RunMasterSql(fmt::format(
-        "DELETE FROM pig_about; DELETE FROM list_map; DELETE FROM bleeding_about;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) INSERT INTO pig_about"
-        " (pNo, rare, maxPrice, minPrice, lifeSpan, bigRange, minRange) SELECT i, 1, 1, 1, 1, 30, 5 FROM n;"
-        "INSERT INTO list_map (typeno, listno, pigNo, isview) SELECT 1, pNo, pNo, 1 FROM pig_about", count));
+    RunMasterSql(
+        fmt::format("DELETE FROM pig_about; DELETE FROM list_map; DELETE FROM bleeding_about;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) INSERT INTO pig_about"
+                    " (pNo, rare, maxPrice, minPrice, lifeSpan, bigRange, minRange) SELECT i, 1, 1, 1, 1, 30, 5 FROM n;"
+                    "INSERT INTO list_map (typeno, listno, pigNo, isview) SELECT 1, pNo, pNo, 1 FROM pig_about",
+                    count));
   }
   // Ships each kind once large and once small.
   static void Collect(int first, int last) {
@@ -130,7 +131,8 @@ TEST_F(Progress, QuestsOpenCountAndReport) {
   for (int harvest = 0; harvest < 2; ++harvest) quests().CheckQuest(BonusQuestType::HARV, 2, 1);
   EXPECT_EQ(quests().GetBonusQuestInfo(1000).status, BonusQuestStatus::COMPLETE);
   std::vector<std::string> reports;
-  for (const http::Request& report : net_.Take()) reports.push_back(report.Field("cno") + "=" + report.Field("qc") + "," + report.Field("c"));
+  for (const http::Request& report : net_.Take())
+    reports.push_back(report.Field("cno") + "=" + report.Field("qc") + "," + report.Field("c"));
   EXPECT_THAT(reports, ElementsAre("3=3,0", "4=1,0", "3=3,1", "4=1,1"));
 
   AddShipped(1, 15);
@@ -177,7 +179,8 @@ TEST_F(Progress, PracticeKeepsTheDaysBestAndPaysEachRewardOnce) {
     other().CheckHuntPracticeResult(catches, nullptr);
     Settle();
     screens_.CloseAll();
-    return fmt::format("{} {} {}", Store().GetUserDefault("maxhuntcount"), Store().GetUserDefault("daily_maxhuntcount"), screens_.Take());
+    return fmt::format("{} {} {}", Store().GetUserDefault("maxhuntcount"), Store().GetUserDefault("daily_maxhuntcount"),
+                       screens_.Take());
   };
   EXPECT_EQ(practise(4), "4 4 bonus 16x1");
   EXPECT_EQ(practise(10), "10 10 bonus 16x3; bonus 17x1");

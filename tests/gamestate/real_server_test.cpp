@@ -91,13 +91,16 @@ TEST_F(RealServer, ANewDayBringsBonusBackupUploadAndNewspaper) {
   EXPECT_EQ(screens_.Take(), "login 2 then 500 501 12");
   EXPECT_EQ(FieldNames("/backup_regist_file.php"), "uno checkid filename_db l");
   const std::string backup = paths::ReadFile(paths::PersistentData() / "app_backup.bin").value();
-  EXPECT_THAT(Util::Aes256Decode(backup, Common::CRYPT_KEY(), Common::CRYPT_IV()).value(), HasSubstr("'ownerName','Wren'"));
-  for (const char* file : {"app_tmp.db", "app_tmp.dmp", "user_dump.sql"}) EXPECT_FALSE(paths::FileExists(paths::PersistentData() / file));
+  EXPECT_THAT(Util::Aes256Decode(backup, Common::CRYPT_KEY(), Common::CRYPT_IV()).value(),
+              HasSubstr("'ownerName','Wren'"));
+  for (const char* file : {"app_tmp.db", "app_tmp.dmp", "user_dump.sql"})
+    EXPECT_FALSE(paths::FileExists(paths::PersistentData() / file));
 
   NewsDataManager& news = NewsDataManager::GetInstance();
   EXPECT_EQ(Store().GetUserDefault("paperGetDate"), "2030-03-05");
   EXPECT_EQ(news.GetNewsDataList(NewsDataManager::NewsType::SHIPMENT, 0).size(), 10);
-  EXPECT_THAT(news.GetNewsDataList(NewsDataManager::NewsType::LEGEND_BONUS, 0), testing::Contains(testing::Field(&NewsData::ownerName, "Wren")));
+  EXPECT_THAT(news.GetNewsDataList(NewsDataManager::NewsType::LEGEND_BONUS, 0),
+              testing::Contains(testing::Field(&NewsData::ownerName, "Wren")));
 }
 
 TEST_F(RealServer, ExhibitsAndOffersComeToAnEnd) {
@@ -109,7 +112,14 @@ TEST_F(RealServer, ExhibitsAndOffersComeToAnEnd) {
   EXPECT_EQ(RunUserSql("SELECT place FROM pig_data"), "4");
 
   const int male = AddPig({.bType = 1, .nType = 1, .place = PigPlace::LAND, .isOffer = 1}).no;
-  Await(ServerRequest(Common::URL_OFFER).OwnerNo().Uuid().Add("pigNo", male).Add("nType", 1).Add("weight", 9.5).Add("m", 0).Send());
+  Await(ServerRequest(Common::URL_OFFER)
+            .OwnerNo()
+            .Uuid()
+            .Add("pigNo", male)
+            .Add("nType", 1)
+            .Add("weight", 9.5)
+            .Add("m", 0)
+            .Send());
   Pass(13 * kHour);
   EXPECT_EQ(Await(pigs().CheckOfferPigs()), std::to_string(male));
   EXPECT_EQ(Await(other().UpdateAuctionExBidAsync()), 0);
@@ -132,8 +142,9 @@ TEST_F(RealServer, TheOwnersOtherRequestsAreAccepted) {
     EXPECT_EQ(mine["hunt_count"], 2);
     EXPECT_GE(mine["rank_no"], 1);
   }
-  EXPECT_THAT(Await(RankingDataManager::GetInstance().GetRankingDataSync(RankingDataManager::Type::HUNT_PRACTICE, 0, 0)),
-              testing::Contains(testing::Field(&RankingDataManager::RankingData::owner_name, "Lark 🐖")));
+  EXPECT_THAT(
+      Await(RankingDataManager::GetInstance().GetRankingDataSync(RankingDataManager::Type::HUNT_PRACTICE, 0, 0)),
+      testing::Contains(testing::Field(&RankingDataManager::RankingData::owner_name, "Lark 🐖")));
 
   other().RegNoticeData(100, 1, "Welcome", "", 0);
   Await(other().SendNoticeCheckImple(100, 1));
@@ -151,14 +162,27 @@ TEST_F(RealServer, TheOwnersOtherRequestsAreAccepted) {
   EXPECT_EQ(screens_.Take(), "error 86");
 }
 
+TEST_F(RealServer, TheEventBannerShowsOnlyARealPicture) {
+  DefineEvent(EventDataManager::SHIP_COUNT);
+  const Ref<Image> banner = Object::Create("Banner").Add<Image>();
+  int loaded = 0;
+  net_.Next("/image/event/" + Store().GetEventAbout(9000)->banner_image_filename, Verdict::Answer("no picture"));
+  for (const bool expected : {false, true}) {
+    Await(EventDataManager::SetEventBanner(9000, banner, [&] { ++loaded; }));
+    EXPECT_EQ(banner->sprite != nullptr, expected);
+  }
+  EXPECT_EQ(loaded, 1);
+}
+
 TEST_F(RealServer, WebPagesLoadAndOnlyLinksToOtherHostsLeave) {
   std::vector<std::string> opened;
   SetBrowser([&](const std::string& url) { opened.push_back(url); });
   SampleWebView& view = SampleWebView::Instance();
   preferences::SetInt("ownerNo", 1);
   std::set<std::string> titles;
-  for (const auto open : {&SampleWebView::RegulationsBut, &SampleWebView::PrivacyPolicySupportBut, &SampleWebView::AdOfferWallBut,
-                          &SampleWebView::ShowPyraOwnerIdInput, &SampleWebView::SupportBut}) {
+  for (const auto open :
+       {&SampleWebView::RegulationsBut, &SampleWebView::PrivacyPolicySupportBut, &SampleWebView::AdOfferWallBut,
+        &SampleWebView::ShowPyraOwnerIdInput, &SampleWebView::SupportBut}) {
     (view.*open)();
     Settle();
     EXPECT_THAT(screens_.page.blocks, Not(IsEmpty())) << view.Url;
@@ -168,7 +192,8 @@ TEST_F(RealServer, WebPagesLoadAndOnlyLinksToOtherHostsLeave) {
   EXPECT_EQ(view.Url, server_->Url() + "/support.php?v=" + Util::GetBuildVersion() + "&uid=3b9ac9ff&os=Android");
 
   const std::string support_title = screens_.page.title;
-  for (const char* link : {"https://example.org/a", "file:///etc/passwd", "/ad/p/ow/bear/contact", "almanac.html"}) view.FollowLink(link);
+  for (const char* link : {"https://example.org/a", "file:///etc/passwd", "/ad/p/ow/bear/contact", "almanac.html"})
+    view.FollowLink(link);
   Settle();
   EXPECT_THAT(opened, ElementsAre("https://example.org/a", server_->Url() + "/ad/p/ow/bear/contact"));
   EXPECT_THAT(screens_.page.title, HasSubstr("Almanac"));
@@ -190,7 +215,8 @@ TEST(WebPage, KeepsTextEmphasisAndLinksOfAnyMarkup) {
   EXPECT_EQ(page.title, "A & B");
   ASSERT_EQ(page.blocks.size(), 3);
   EXPECT_EQ(page.blocks[0].Text(), "Café 🐖");
-  EXPECT_THAT(page.blocks[1].spans, ElementsAre(Span{"See "}, Span{"this", false, "/a?b=1&c"}, Span{" and "}, Span{"that", true}, Span{".\nR&D"}));
+  EXPECT_THAT(page.blocks[1].spans, ElementsAre(Span{"See "}, Span{"this", false, "/a?b=1&c"}, Span{" and "},
+                                                Span{"that", true}, Span{".\nR&D"}));
   EXPECT_EQ(page.blocks[2].style, WebPage::Style::kListItem);
 }
 
@@ -222,7 +248,8 @@ TEST_F(RealServer, SupportImportsAnotherOwnersSaveUnderThisDevicesIdentity) {
   LifeCycleManager::UploadBackupUserData(Store().USER_DB_PATH, 1001, gamestate::OwnerUuid(), false);
   const std::string foreign_dump = net_.Take().at(0).file->bytes;
   Store().SetUserDefault("uuid", "uuid-of-the-support-desk");
-  Store().SetUserDefault("ownerNo", Await(ServerRequest(Common::URL_OWNERS).Add("ownerName", "Desk").Uuid().Send()).text);
+  Store().SetUserDefault("ownerNo",
+                         Await(ServerRequest(Common::URL_OWNERS).Add("ownerName", "Desk").Uuid().Send()).text);
   RunUserSql("DELETE FROM pig_data");
 
   const Ref<UsingUserDBController> panel = Object::Create("Panel").Add<UsingUserDBController>();
@@ -243,7 +270,8 @@ TEST_F(RealServer, SupportImportsAnotherOwnersSaveUnderThisDevicesIdentity) {
   EXPECT_EQ(pigs().GetPigShipmentSum(0), 0);
 
   EXPECT_EQ(import(other_id), "ok Import Success\nGo To Title; LoadingScene");
-  EXPECT_EQ(std::tuple(pigs().GetPigShipmentSum(0), gamestate::OwnerNo(), gamestate::OwnerUuid()), std::tuple(4, 1002, "uuid-of-the-support-desk"));
+  EXPECT_EQ(std::tuple(pigs().GetPigShipmentSum(0), gamestate::OwnerNo(), gamestate::OwnerUuid()),
+            std::tuple(4, 1002, "uuid-of-the-support-desk"));
   EXPECT_THAT(panel->log_text, Not(HasSubstr("uuid-of")));
   EXPECT_EQ(net_.Take().back().Field("owner"), "Wren");
 }

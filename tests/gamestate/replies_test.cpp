@@ -16,12 +16,16 @@ class Replies : public GameTest {
     AddPig({.bType = 1, .nType = 1, .place = PigPlace::LAND, .placeIn = "2030-03-04 08:00:00", .isOffer = 1});
     AddPig({.bType = 1, .nType = 1});
     RunUserSql(
-        "INSERT INTO bid_auction_list (date, pigNo, bType, nowPrice, weight, limitdate, owner, rare, isExer, foodtype, piglet, sex,"
-        " bidcount, status, ownername, bidownername, bidowner, bidstock) VALUES ('',345,1,500,'1','',12,1,0,0,700,0,1,0,'A','Wren',1001,500),"
+        "INSERT INTO bid_auction_list (date, pigNo, bType, nowPrice, weight, limitdate, owner, rare, isExer, foodtype, "
+        "piglet, sex,"
+        " bidcount, status, ownername, bidownername, bidowner, bidstock) VALUES "
+        "('',345,1,500,'1','',12,1,0,0,700,0,1,0,'A','Wren',1001,500),"
         " ('',89,1,600,'1','',67,1,0,0,700,0,1,0,'B','Wren',1001,600);"
-        "INSERT INTO exhibit_auction_list (pigNo, owner, nowPrice, bidowner, status) VALUES (7,1001,50,0,0), (8,1001,50,0,0);"
+        "INSERT INTO exhibit_auction_list (pigNo, owner, nowPrice, bidowner, status) VALUES (7,1001,50,0,0), "
+        "(8,1001,50,0,0);"
         "INSERT INTO news_data (mode, owner_no, isGetBonus) VALUES (0,1001,1), (5,1001,1);"
-        "INSERT INTO user_default (keyname, keyvalue) VALUES ('maxhuntcount','2'), ('daily_maxhuntcount','2'), ('lastHuntDate','2030-03-04 08:00:00')");
+        "INSERT INTO user_default (keyname, keyvalue) VALUES ('maxhuntcount','2'), ('daily_maxhuntcount','2'), "
+        "('lastHuntDate','2030-03-04 08:00:00')");
   }
 
   static std::string WholeSave() {
@@ -48,7 +52,11 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
   const std::string by_code = "/100 /100 /100 /102 /100 /100", silent = "/ / / / / /";
   const std::string lenient = "100/empty 100/empty 100/empty 102/empty /empty /empty";
   const auto with = [](const std::string& outcomes, const char* value) { return Replace(outcomes, "$", value); };
-  const struct { const char* name; Action start; std::string outcomes; } requests[] = {
+  const struct {
+    const char* name;
+    Action start;
+    std::string outcomes;
+  } requests[] = {
       {"arrival", [&] { pigs().CreatePig(PigArrivalType::HUNT, {}, note, PigData{.bType = 1}); }, with(detailed, "-1")},
       {"report", [&] { pigs().SendPigData(1, 4, 1, note); }, with(detailed, "false")},
       {"shipment", [&] { pigs().ShipmentPigData(2, note); }, Replace(with(as_usual, "false"), "102", "100")},
@@ -57,7 +65,8 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
       {"clock", [&] { WhenDone(other().TimeCheckAsync(), note); }, by_code},
       {"bids", [&] { other().UpdateAuctionBid(note); }, by_code},
       {"exhibits", [&] { other().UpdateAuctionExBid(note); }, by_code},
-      {"rename", [&] { WhenDone(other().RequestRename("Lark"), note); }, "100/false 100/false 100/false 102/false /true /true"},
+      {"rename", [&] { WhenDone(other().RequestRename("Lark"), note); },
+       "100/false 100/false 100/false 102/false /true /true"},
       {"practice", [&] { other().CheckHuntPracticeResult(1, note); }, with(as_usual, "false")},
       {"own rank", [&] { other().GetHuntPracticeMyRanking(0, note); }, lenient},
       {"ranking", [&] { other().GetHuntRankingData(0, note); }, lenient},
@@ -66,7 +75,8 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
       {"extra news", [&] { WhenDone(news.UpdateExtraNewsDataAsync(), note); }, by_code},
       {"event entry", [&] { EventDataManager::SetEventEntry(9000, called); }, with(detailed, "")},
       {"event score", [&] { WhenDone(EventDataManager::CheckFinalScoreAsync(9000), note); }, with(detailed, "false")},
-      {"event rally", [&] { WhenDone(EventDataManager::CheckFinalStampRallyScoreAsync(9000), note); }, with(detailed, "false")},
+      {"event rally", [&] { WhenDone(EventDataManager::CheckFinalStampRallyScoreAsync(9000), note); },
+       with(detailed, "false")},
       {"event prize", [&] { WhenDone(EventDataManager::SendEventPrizeGet(9000), note); }, with(detailed, "false")},
       {"read report", [&] { other().SendNoticeCheckImple(100, 1); }, silent},
       {"upload check", [&] { other().UpdateData(); }, silent},
@@ -75,8 +85,9 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
       {"reward event", [&] { other().CheckPyraRewardEventAbout(); }, silent},
       {"quest report", [&] { quests().SendQuestInfo(1, 1, 1, false); }, silent},
   };
-  const Verdict failures[] = {Verdict::Drop(), Verdict::Stall(), Verdict::Answer("1", 500), Verdict::Answer("\xEF\xBB\xBF-9999"),
-                              Verdict::Answer(""), Verdict::Answer("<html>\xFF, not &a reply")};
+  const Verdict failures[] = {Verdict::Drop(),           Verdict::Stall(),
+                              Verdict::Answer("1", 500), Verdict::Answer("\xEF\xBB\xBF-9999"),
+                              Verdict::Answer(""),       Verdict::Answer("<html>\xFF, not &a reply")};
   const std::string save = WholeSave();
   for (const auto& request : requests) {
     std::vector<std::string> outcomes;
@@ -107,7 +118,8 @@ TEST_F(Replies, AReplyThatBreaksOffHalfWayChangesNothing) {
   answer("1&500");
   EXPECT_FALSE(Await(pigs().SendAuctionPigDataASync(1)));
   answer("1&1,2,A,3.5,0&2,3,B,3");
-  EXPECT_THAT(Await(RankingDataManager::GetInstance().GetRankingDataSync(RankingDataManager::Type::OWNER, 0, 0)), IsEmpty());
+  EXPECT_THAT(Await(RankingDataManager::GetInstance().GetRankingDataSync(RankingDataManager::Type::OWNER, 0, 0)),
+              IsEmpty());
   answer("0");
   EXPECT_FALSE(Await(pigs().SendPigDataASync(1, 1, 1)));
   EXPECT_EQ(screens_.Take(), "error 100; error 100; error 110");
@@ -145,7 +157,8 @@ TEST_F(Replies, TheNewspaperComesOnceADayFromSeven) {
 
 TEST_F(Replies, NamesAreCheckedBeforeTheyAreSent) {
   const std::pair<const char*, const char*> names[] = {
-      {"Wren", ""}, {"", "error 80"}, {"123456789", "error 81"}, {"🐖🐖🐖🐖a", "error 81"}, {"a＆b", "error 83"}, {" 　", "error 82"}};
+      {"Wren", ""},         {"", "error 80"},   {"123456789", "error 81"}, {"🐖🐖🐖🐖a", "error 81"},
+      {"a＆b", "error 83"}, {" 　", "error 82"}};
   for (const auto& [name, popup] : names) {
     std::optional<bool> renamed;
     other().ChangeOwnerName(name, [&](bool result) { renamed = result; });

@@ -133,9 +133,9 @@ Task<> RegisterArrival(Arrival arrival, std::function<void(int)> handler) {
 }
 
 int FreeFarmPlaces() {
-  const bool cleaner_pig_at_work =
-      std::ranges::any_of(Store().GetItemTypeList(item_family::kCleanerPig),
-                          [](const ItemData& item) { return OtherDataManager::GetInstance().IsSwitchedOn(item.no); });
+  OtherDataManager& other = OtherDataManager::GetInstance();
+  const auto is_in_use = [&](const ItemData& item) { return other.Owns(item.no) && other.IsSwitchedOn(item.no); };
+  const bool cleaner_pig_at_work = std::ranges::any_of(Store().GetItemTypeList(item_family::kCleanerPig), is_in_use);
   const int taken =
       static_cast<int>(Store().GetAllPigData(PigState::ALIVE, PigPlace::FARM_ALL).size()) + cleaner_pig_at_work;
   return PigDataManager::GetInstance().GetCurrentCanArringPigMaxNum(PigPlace::FARM) - taken;

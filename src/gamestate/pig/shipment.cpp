@@ -1,4 +1,5 @@
 #include "datastore/numbers.h"
+#include "datastore/upcalls.h"
 #include "engine/base/check_sums.h"
 #include "engine/base/text.h"
 #include "gamestate/bonus_quest_manager.h"
@@ -36,6 +37,12 @@ double WeightFactor(double shown_weight) {
     if (shown_weight <= limit) return factor;
   }
   return shown_weight < kTopWeight ? 1.59 : 1.6;
+}
+
+// Asked again after the reply: a second report of the same pig may have overtaken the first.
+bool IsUnshipped(int pig_no) {
+  const std::optional<PigData> pig = Store().GetPigData(pig_no);
+  return pig && pig->shipment.empty();
 }
 
 void RecordBreedingResult(const PigData& pig) {
@@ -121,7 +128,8 @@ void PigDataManager::ShipmentPigData(int pig_no, std::function<void(bool)> handl
 
   WhenDone(SendShipmentPigDataASync(pig_no), [this, pig = *pig, handler](int code) {
     if (code != request_error::kNone) {
-      if (pig.place == Place::LAND) IgnoreErrors([&] { SetPigData(pig); });
+      if (pig.place == Place::LAND && IsUnshipped(pig.no)) IgnoreErrors([&] { SetPigData(pig); });
+      datastore::upcalls().SetPointUI(gamestate::OwnerPoints());  // it may show a total that was rolled back
       return ShowError(code, [handler] { SafetyAction::SafeInvoke(handler, false); });
     }
     // The pig is gone for good, so none of these may keep another from running.
@@ -149,8 +157,7 @@ Task<int> PigDataManager::SendShipmentPigDataASync(int pig_no) {
     const ReplyFields fields = reply.Split(',');
     RequireReply(fields.Text(0) == "1");
     Store().Transaction([&] {
-      // A second report of the same pig may have overtaken this one.
-      RequireReply(Store().GetPigData(pig_no).value().shipment.empty());
+      RequireReply(IsUnshipped(pig_no));
       StoreShipment(*pig, fields);
     });
   });
