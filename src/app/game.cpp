@@ -106,6 +106,7 @@ Game::Game(const GameOptions& options) {
   WireDataStore();
   WireGameState();
   WireInterface();
+  WireTrade();
   RegisterScenes();
   Scenes::Load(scene_name::kIntro);
 }

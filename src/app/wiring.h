@@ -6,6 +6,7 @@ namespace marl {
 void WireDataStore();
 void WireGameState();
 void WireInterface();
+void WireTrade();
 
 void RegisterScenes();
 
