@@ -1,0 +1,19 @@
+// Places in a ranking, as a language writes them: 1st, 22nd, 113th.
+#pragma once
+
+#include <string>
+
+#include "content/text/localization_manager.h"
+
+namespace marl {
+
+inline std::string PlaceSuffix(int place) {
+  constexpr int kUsualSuffix = 10, kFirstSuffix = 1001;
+  const int last = place % 10;
+  const bool is_teen = place / 10 % 10 == 1;
+  return Tr("common", last >= 1 && last <= 3 && !is_teen ? kFirstSuffix + last - 1 : kUsualSuffix);
+}
+
+inline std::string FormatPlace(int place) { return std::to_string(place) + PlaceSuffix(place); }
+
+}  // namespace marl
