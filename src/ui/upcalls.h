@@ -2,7 +2,8 @@
 #pragma once
 
 #include "datastore/records.h"
-#include "engine/scene/object.h"
+#include "engine/canvas/graphic.h"
+#include "engine/render/camera.h"
 
 namespace marl::ui {
 
@@ -32,6 +33,28 @@ struct Upcalls {
 
   // The shop's cell of the cheapest piglet
   virtual Ref<Object> ShopRankButton() { return nullptr; }
+
+  // A live model of a pig's form, shown in a picture
+  virtual void WatchPig(int nType, Image& picture) {}
+
+  // Day and night
+  virtual void SetDayNight(bool follows_clock) {}
+  virtual bool IsHourHeld() { return false; }
+  virtual void SetHour(bool held, int hour) {}
+
+  // Camera mode, on the farm and the square. Without a scene camera the main one takes the picture.
+  virtual Ref<Camera> SceneCamera() { return nullptr; }
+  virtual void SetCanResetCameraPosTutorial(bool can) {}
+  virtual void CallCameraControlAnimation(int step) {}
+
+  // The hunt's catch; the two questions are also asked outside the hunt.
+  virtual bool IsEventHunt() { return false; }
+  virtual bool IsHuntCatchLesson() { return false; }
+  virtual void KeepCaughtPig(int pig_no, const PigData& pig) {}
+  virtual void ReleaseCaughtPig() {}
+
+  // For the developer panel
+  virtual void ShowEventPopup() {}
 };
 
 Upcalls& upcalls();

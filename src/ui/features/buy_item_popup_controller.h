@@ -1,0 +1,52 @@
+// The one popup through which food, seeds and items are bought with points.
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/input_field.h"
+
+namespace marl {
+
+class BuyItemPopupController : public Component {
+ public:
+  // `kind` is Common::FOOD, SEED or ITEM. `handler` follows a purchase. With a `use_handler`, buying at least
+  // `item_num` ends in the question whether to use them now: yes runs that, no runs `handler`.
+  static void ShowItemPopup(int kind, int type, Action handler = {}, Action use_handler = {}, int item_num = 1);
+  void CreateBuyItemPopup(int kind, int type, Action handler, Action use_handler, int item_num);
+  void ShowConfirm(int kind, int type, Action handler) { CreateBuyItemPopup(kind, type, std::move(handler), {}, 1); }
+
+  // For the controls
+  void BuyItem();
+  void ClosePopup();
+  void OnEndEdit();
+  void StepCount(int step);
+
+  // Set by the layout
+  Ref<Image> item_image;
+  Ref<Text> item_info_text, detail_text, current_num_text, total_price_text, purchase_button_text;
+  Ref<InputField> regist_input_field;
+  Ref<Object> input_num_area;
+
+ private:
+  struct Goods {
+    std::string name, about;
+    int price = 0, held = 0;
+    int buytype = 1;  // food and seeds are bought by count
+  };
+
+  Goods ReadGoods() const;
+  void ShowIcon(const Goods& goods);
+  void ConfigLayout(int buytype);
+  void ShowTotal(int count);
+  std::optional<int> ReadCount();
+  bool HasRoomFor(const Goods& goods, int count);
+  void StorePurchase(const Goods& goods, int count, int64_t points_left);
+  void ShowResult(const Goods& goods, int count);
+
+  int mKind = 0, mType = 0, mNeedItemNum = 1;
+  Action mHandler, mUseHandler;
+};
+
+Ref<BuyItemPopupController> BuildBuyItemPopup(Object& parent);
+
+}  // namespace marl

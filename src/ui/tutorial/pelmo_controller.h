@@ -1,0 +1,41 @@
+// The guide as a 3D figure: filmed into a picture on a canvas, or standing in a scene.
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace marl {
+
+class PelmoController : public Component {
+ public:
+  // The values of the animator's parameter "type".
+  enum Pose { kStanding, kWalking, kTapped };
+
+  void StartWalking();
+  // Faces the viewer at once; the handler follows half a second later.
+  void StopWalking(Action handler = {});
+  void TapPelmo();
+
+  // Set by the layout. Without a `rowimage` nothing is filmed.
+  Ref<Object> pelmo;
+  Ref<Image> rowimage;
+  Ref<Camera> PelmoCamera;
+
+ private:
+  void Awake() override;
+  void SetPose(Pose pose);
+};
+
+// Put it on a guide figure in a scene: it wears its festive clothes from the 1st to the 25th of December.
+class Rovo_PelmoManager : public Component {
+ public:
+  void LoadPelmo();
+
+  Ref<SkinnedMeshRenderer> PelmoSkinnedMeshRenderer;  // unset: the figure's first
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace marl
