@@ -1,0 +1,70 @@
+#include "content/loaders/pig_particles.h"
+
+namespace marl {
+namespace {
+
+ParticleEffect Rising(ParticleShape shape, std::vector<Color> colors, float rate) {
+  return {.shape = shape,
+          .colors = std::move(colors),
+          .rate = rate,
+          .loop = true,
+          .area = {0.9f, 0.3f, 1.1f},
+          .lifetime = {0.9f, 1.5f},
+          .speed = {0.4f, 0.9f},
+          .spread = 35,
+          .wobble = 0.2f,
+          .size = {0.16f, 0.3f},
+          .spin = {-90, 90},
+          .world_space = true};
+}
+
+PigParticleSet Aura(ParticleShape shape, Color color) {
+  return {{Rising(shape, {color}, 12), Rising(ParticleShape::kSparkle, {kWhite, color}, 6)}, true};
+}
+
+}  // namespace
+
+const PigParticleSet* SpecialParticles(const std::string& model_name) {
+  static const std::map<std::string, PigParticleSet> sets = {
+      {"Pig508",
+       {{{.shape = ParticleShape::kPuff,
+          .colors = {Rgb(0xffd23f), Rgb(0xff8a3d), kWhite},
+          .rate = 28,
+          .loop = true,
+          .lifetime = {0.35f, 0.6f},
+          .speed = {1.5f, 2.5f},
+          .direction = -kForward,
+          .spread = 14,
+          .size = {0.22f, 0.34f},
+          .end_size = 1.8f,
+          .world_space = true}}}},
+      {"Pig514", {{Rising(ParticleShape::kStar, {Rgb(0xffd23f), Rgb(0xff8fb3), Rgb(0x8fd8ff)}, 16)}}},
+      {"Pig553", Aura(ParticleShape::kPetal, Rgb(0xff9fb8))},
+      {"Pig554", Aura(ParticleShape::kStar, Rgb(0xffd23f))},
+      {"Pig555", Aura(ParticleShape::kRing, Rgb(0x8fd8ff))},
+  };
+  const auto found = sets.find(model_name);
+  return found == sets.end() ? nullptr : &found->second;
+}
+
+void Farm_ParticleAnimationStatesControl::Show() {
+  fading_.Stop();
+  for (const auto& [system, rate] : ParticleControl) {
+    system->effect.rate = rate;
+    system->object().SetActive(true);
+  }
+}
+
+void Farm_ParticleAnimationStatesControl::Hide() {
+  if (!fading_.IsRunning()) fading_ = FadeOut();
+}
+
+Task<> Farm_ParticleAnimationStatesControl::FadeOut() {
+  for (const auto& [system, rate] : ParticleControl) {
+    system->effect.rate = 0;
+    co_await Milliseconds(500);
+    system->object().SetActive(false);
+  }
+}
+
+}  // namespace marl
