@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "content/text/localization_manager.h"
 #include "gamestate/upcalls.h"
+#include "progress/rewards/reward_popups.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -46,6 +47,16 @@ struct GameStateUpcalls : gamestate::Upcalls {
   // Feature popups and advertisements
 
   // Rewards
+  void ShowRankPopup(int rank, Action handler) override { RankPopupController::ShowRankPopup(rank, handler); }
+  void ShowBadgePopup(int badge_no, Action handler) override { BadgePopupController::ShowBadgePopup(badge_no, handler); }
+  void ShowBonusPopup(const std::string& title, const std::string& message, RewardKind kind, int item_no, int count,
+                      Action handler) override {
+    BonusPopupController::ShowBonusTitlePopup(title, message, static_cast<int>(kind), item_no, count, handler);
+  }
+  void ShowLoginBonusPopup(int code, int count, const std::vector<int>& next_codes, Action handler) override {
+    BonusPopupController::ShowLoginBonusPopup(code, count, next_codes, handler);
+  }
+  void ShowRankupBonusPopup(int rank, Action handler) override { BonusPopupController::ShowRankupBonusPopup(rank, handler); }
 
   // Downloaded content
 

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "progress/rewards/reward_popups.h"
 #include "ui/upcalls.h"
 
 namespace marl {
@@ -6,6 +7,9 @@ namespace {
 
 struct InterfaceUpcalls : ui::Upcalls {
   // Rewards
+  void ShowBonusPopup(int kind, int item_no, int count, Action handler) override {
+    BonusPopupController::ShowBonusPopup(kind, item_no, count, handler);
+  }
 
   // The map
 

@@ -1,0 +1,39 @@
+// The current event's banner on the overlay: its picture, the player's score, and a tap that opens the event popup.
+// The first use of Instance() makes it; from then on it follows the scenes by itself.
+#pragma once
+
+#include "datastore/records.h"
+#include "datastore/scene_singleton.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/text.h"
+
+namespace marl {
+
+class Rovo_EventBannerManager : public Rovo_SingletonObject<Rovo_EventBannerManager> {
+ public:
+  // Takes the event that is current now; the loading scene calls it once the event data is installed.
+  void StartEventBanner();
+  void UpdateEventScore();
+  void ControlScoreObject(bool states) { EventScoreObject->SetActive(states); }
+  void ControlEventBanner();
+
+  bool OneTouch = false;  // the popup that it opened is still there
+
+  // Set by the layout
+  Ref<Button> EventBannerBtn;
+  Ref<Image> picture;
+  Ref<Object> EventScoreObject, EventEndObject;
+  Ref<Text> EventScoreText;
+
+ private:
+  void Awake() override;
+  void ShowEventBannerManager(const std::string& scene);
+
+  std::optional<EventAbout> event_about;
+};
+
+void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent);
+// Under the status over a landscape; beside the Info button over a menu.
+void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene);
+
+}  // namespace marl
