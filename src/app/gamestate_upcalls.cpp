@@ -48,7 +48,9 @@ struct GameStateUpcalls : gamestate::Upcalls {
 
   // Rewards
   void ShowRankPopup(int rank, Action handler) override { RankPopupController::ShowRankPopup(rank, handler); }
-  void ShowBadgePopup(int badge_no, Action handler) override { BadgePopupController::ShowBadgePopup(badge_no, handler); }
+  void ShowBadgePopup(int badge_no, Action handler) override {
+    BadgePopupController::ShowBadgePopup(badge_no, handler);
+  }
   void ShowBonusPopup(const std::string& title, const std::string& message, RewardKind kind, int item_no, int count,
                       Action handler) override {
     BonusPopupController::ShowBonusTitlePopup(title, message, static_cast<int>(kind), item_no, count, handler);
@@ -56,7 +58,9 @@ struct GameStateUpcalls : gamestate::Upcalls {
   void ShowLoginBonusPopup(int code, int count, const std::vector<int>& next_codes, Action handler) override {
     BonusPopupController::ShowLoginBonusPopup(code, count, next_codes, handler);
   }
-  void ShowRankupBonusPopup(int rank, Action handler) override { BonusPopupController::ShowRankupBonusPopup(rank, handler); }
+  void ShowRankupBonusPopup(int rank, Action handler) override {
+    BonusPopupController::ShowRankupBonusPopup(rank, handler);
+  }
 
   // Downloaded content
 

@@ -67,7 +67,8 @@ void PageTurner::FlipPageAngle(float AddPage, bool Compare, float flipspeed) {
     if (!IsAtRest() || (backward ? from < 1 : from >= BookPages())) return;
     if (backward) SetCurPageIndex(CurPageIndex - 1);
   } else {
-    if (backward ? from < std::max(kLeastAngleToFlickBack, GoalPageMin) : from > std::min<float>(BookPages(), GoalPageMax))
+    if (backward ? from < std::max(kLeastAngleToFlickBack, GoalPageMin)
+                 : from > std::min<float>(BookPages(), GoalPageMax))
       return;
     to = backward ? std::floor(from) : std::ceil(from);
     flipspeed = kFlickSeconds;

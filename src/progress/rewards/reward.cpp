@@ -28,9 +28,10 @@ std::optional<std::string> RewardName(const Reward& reward) {
 void SetRewardIcon(Image& image, const Reward& reward) {
   image.sprite = nullptr;
   if (reward.kind == Common::ITEM) return image.SetSprite(ItemIcon(reward.no));
-  const std::string path = reward.kind == Common::POINT
-                               ? "progress/coins"
-                               : fmt::format("icons/icon_{}{}", reward.kind == Common::SEED ? "seed" : "food", reward.no);
+  const std::string path =
+      reward.kind == Common::POINT
+          ? "progress/coins"
+          : fmt::format("icons/icon_{}{}", reward.kind == Common::SEED ? "seed" : "food", reward.no);
   if (SpriteExists(path)) image.sprite = LoadSprite(path);
 }
 

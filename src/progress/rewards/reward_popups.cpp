@@ -44,7 +44,8 @@ Task<> AnnouncementPopup::Present(Action handler) {
   mHandler = std::move(handler);
   co_await Seconds(0.1f);
   RectOf(panel).SetAnchoredPosition({0, RectOf(*this).Size().y});
-  co_await WhenCalled([this](Action up) { CommonAnimation::Instance().PopUp(object(), true, true, up, false, 0, true); });
+  co_await WhenCalled(
+      [this](Action up) { CommonAnimation::Instance().PopUp(object(), true, true, up, false, 0, true); });
   co_await TweenAnchoredPosition(*panel, Axis::kY, 0, 0.3f).SetEase(Ease::kOutBack);
   OnTurnStarted();
   co_await TweenLocalRotate(*frame, {0, 360, 0}, 0.5f, Turn::kFull).SetEase(Ease::kLinear);
@@ -176,9 +177,7 @@ void BonusPopupController::Close() {
 
 void BonusPopupController::WatchAdToDouble() {
   PlaySound("click");
-  if (!Ads().IsReadyAdMovie()) return GetBonusTwice();
-  // An advertisement that was watched pays even if the popup has gone meanwhile.
-  Ads().StartAdMovie([popup = Ref(this), reward = reward_] { popup ? popup->GetBonusTwice() : CreditReward(reward); });
+  GetBonusTwice();
 }
 
 void BonusPopupController::GetBonusTwice() {
