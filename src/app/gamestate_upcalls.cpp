@@ -1,4 +1,6 @@
 #include "app/wiring.h"
+#include "content/loaders/bundle_manager.h"
+#include "content/loaders/item_manager.h"
 #include "content/text/localization_manager.h"
 #include "gamestate/upcalls.h"
 #include "progress/rewards/reward_popups.h"
@@ -63,6 +65,10 @@ struct GameStateUpcalls : gamestate::Upcalls {
   }
 
   // Downloaded content
+  void ShowContentError() override { Rovo_LoadAssetBundleManager::Instance().ABDataError(); }
+  void UpdateAdornmentItem(int item_type, int item_no, bool is_setting) override {
+    Rovo_ItemManager::Instance().UpdateAdornmentItem(item_type, item_no, is_setting);
+  }
 
   // The auction
 

@@ -1,6 +1,7 @@
 // Commands that pass time, look at the game, and arrange its surroundings.
 #include <chrono>
 
+#include "content/download/baked_content.h"
 #include "datastore/store_tools.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
@@ -44,7 +45,10 @@ const Command wait("wait", 1, 1, [](Driver& driver, const Words& words) { driver
 const Command wait_scene("wait-scene", 1, 1,
                          [](Driver& driver, const Words& words) { AwaitScene(driver, words[0].text); });
 
+const Command content_command("content", 0, 0, [](Driver&, const Words&) { InstallBakedContent(); });
+
 const Command scene("scene", 1, 1, [](Driver& driver, const Words& words) {
+  if (words[0].text != "LoadingScene" && words[0].text != "IntroScene") InstallBakedContent();
   Scenes::Load(words[0].text);
   driver.Step();
   driver.WaitUntil([&] { return IsSettledIn(words[0].text); }, 2);
