@@ -132,6 +132,20 @@ std::optional<Vec2> FindTouchable(const Word& word) {
   return std::nullopt;
 }
 
+std::vector<Target> AllTouchable() {
+  std::vector<Target> targets;
+  for (const VisibleElement& element : VisibleElements()) {
+    if (element.object->Get<PointerReceiver>()) targets.push_back({element.object, element.rect, true});
+  }
+  for (Object* root : RootObjects()) {
+    for (const auto& collider : root->GetAllInChildren<Collider>(Search::kActive)) {
+      if (const auto rect = WorldObjectRect(collider->object())) targets.push_back({collider->object(), *rect});
+    }
+  }
+  std::erase_if(targets, [](const Target& target) { return !Reaches(target, target.rect.Center()); });
+  return targets;
+}
+
 Target AwaitVisible(Driver& driver, const Word& word) {
   std::vector<Target> targets;
   if (driver.WaitUntil([&] { return !(targets = FindVisible(word)).empty(); })) return targets.front();

@@ -19,6 +19,9 @@ std::vector<Target> FindVisible(const Word& word);
 // A point at which a finger would reach one of them.
 std::optional<Vec2> FindTouchable(const Word& word);
 
+// Every control and collider that a finger can reach now, at its middle.
+std::vector<Target> AllTouchable();
+
 // These wait for their target, and fail with the reason.
 Target AwaitVisible(Driver& driver, const Word& word);
 Vec2 AwaitTouchable(Driver& driver, const Word& word);
