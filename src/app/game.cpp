@@ -107,6 +107,7 @@ Game::Game(const GameOptions& options) {
   WireGameState();
   WireInterface();
   WireTrade();
+  WireContent();
   RegisterScenes();
   Scenes::Load(scene_name::kIntro);
 }

@@ -1,4 +1,7 @@
 #include "app/wiring.h"
+#include "pigs/camera_controller.h"
+#include "pigs/piglet_generate.h"
+#include "pigs/weather.h"
 #include "progress/rewards/reward_popups.h"
 #include "ui/upcalls.h"
 
@@ -12,6 +15,20 @@ struct InterfaceUpcalls : ui::Upcalls {
   }
 
   // The map
+
+  // The pigs' stage
+  void WatchPig(int nType, Image& picture) override {
+    PigletGenerate::Instance().WatchPig(std::to_string(nType), picture);
+  }
+  void SetDayNight(bool follows_clock) override { Rovo_WeatherSystem::Instance()->ChangeShader(follows_clock); }
+  bool IsHourHeld() override { return Rovo_WeatherSystem::Instance()->IsControlTime(); }
+  void SetHour(bool held, int hour) override { Rovo_WeatherSystem::Instance()->SetHour(held, hour); }
+  Ref<Camera> SceneCamera() override {
+    return Rovo_CameraController::Instance ? Rovo_CameraController::Instance->SceneCam : nullptr;
+  }
+  void SetCanResetCameraPosTutorial(bool can) override {
+    if (Rovo_CameraController::Instance) Rovo_CameraController::Instance->CanResetCameraPosTutorial = can;
+  }
 
   // The farm
 

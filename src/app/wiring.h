@@ -7,6 +7,7 @@ void WireDataStore();
 void WireGameState();
 void WireInterface();
 void WireTrade();
+void WireContent();
 
 void RegisterScenes();
 

@@ -1,0 +1,212 @@
+#include "pigs/camera_controller.h"
+
+#include "engine/scene/scenes.h"
+#include "gamestate/scene_names.h"
+#include "pigs/game_director.h"
+#include "pigs/touch_script_manager.h"
+
+namespace marl {
+namespace {
+
+constexpr float kOvershoot = 1;  // past the bounds, and past the limits of the field of view
+constexpr float kPastureX = 5.73f;
+
+PigSystem_GameDirector& Director() { return *PigSystem_GameDirector::Current; }
+
+void HitWorldInterface(bool hits) {
+  PigSystem_FingerController::Instance->MainCameraLayer->hits_world_interface = hits;
+}
+
+}  // namespace
+
+void Rovo_CameraController::Awake() {
+  initial_ = CurrentPose();
+  savePosition = initial_.pos;
+  rotX = initial_.rot.x;
+}
+
+void Rovo_CameraController::Start() {
+  Rovo_TouchScriptManager& bridge = *Rovo_TouchScriptManager::Instance;
+  bridge.OnSingleFingerManager.Add(this, &Rovo_CameraController::SingleFingerTransformHandler);
+  bridge.OnMultiManipulationManager.Add(this, &Rovo_CameraController::MultiManipulationTransformedHandler);
+  bridge.OnTouchDownStates.Add(this, &Rovo_CameraController::PressedEvent);
+  bridge.OnTouchUpStates.Add(this, &Rovo_CameraController::ReleasedEvent);
+  if (RestCameraBtn) RestCameraBtn->on_click.Add(this, [this] { ControlRestCamera("Rest"); });
+  if (SetCameraPosMode == 1 && Scenes::ActiveName() != scene_name::kSquare) {
+    savePosition.x = kPastureX;
+    Pivot->SetLocalPosition(savePosition);
+  }
+}
+
+// The other cameras see what the main one sees, whoever has moved it.
+void Rovo_CameraController::LateUpdate() {
+  for (const Ref<Camera>& camera : {SceneCam, FoodCam}) {
+    if (!camera) continue;
+    camera->field_of_view = Cam->field_of_view;
+    camera->viewport = Cam->viewport;
+    camera->background = Cam->background;
+    camera->horizon = Cam->horizon;
+  }
+}
+
+// ---- Poses
+
+Rovo_CameraController::Pose Rovo_CameraController::CurrentPose() const {
+  return {Pivot->LocalPosition(), Pivot->LocalEuler(), Cam->object().LocalEuler(), Cam->field_of_view};
+}
+
+void Rovo_CameraController::SetPose(const Pose& pose) {
+  Pivot->SetLocalPosition(pose.pos).SetLocalEuler(pose.rot);
+  Cam->object().SetLocalEuler(pose.camRot);
+  SetFieldOfView(pose.fieldOfView);
+  savePosition = pose.pos;
+  rotX = DeltaAngle(0, pose.rot.x);
+}
+
+void Rovo_CameraController::SetFieldOfView(float degrees) {
+  Cam->field_of_view = degrees;
+  LateUpdate();
+}
+
+void Rovo_CameraController::Initialization() { SetPose(initial_); }
+
+void Rovo_CameraController::ShipmentInitialization(bool isShipmentStart) {
+  if (isShipmentStart) {
+    saveTransformData = CurrentPose();
+  } else if (saveTransformData.fieldOfView > 0) {
+    SetPose(saveTransformData);
+  }
+}
+
+void Rovo_CameraController::ControlRestCamera(const std::string& states) {
+  isStartMove = states == "Move";
+  if (!isStartMove) {
+    isTouchRestCamera = true;
+    KillMoves();
+    KillTweens(Cam);
+    Initialization();
+    Director().OnCameraReset();
+  }
+  if (RestCameraBtn) RestCameraBtn->object().SetActive(isStartMove);
+}
+
+void Rovo_CameraController::KillMoves() {
+  move_x_.Kill();
+  move_z_.Kill();
+}
+
+// ---- Fingers
+
+void Rovo_CameraController::SingleFingerTransformHandler(Vec2 pos) {
+  if (Touch::PressedCount() == 1 && !isControl) {
+    if (!Director().AllowsCameraGesture(false)) return;
+    ControlRestCamera("Move");
+    const float per_pixel = PanSpeed * static_cast<float>(Director().expansionLevel) * 1080 / Cam->PixelRect().height;
+    const Vec3 step = AngleAxis(Pivot->LocalEuler().y, kUp) * Vec3(pos.x, 0, pos.y) * per_pixel;
+    savePosition = Director().CameraBounds().Grown(kOvershoot).Clamp(Pivot->LocalPosition() - step);
+    KillMoves();
+    move_x_ = TweenLocalMove(*Pivot, Axis::kX, savePosition.x, DelaySpeed).SetId("MoveX");
+    move_z_ = TweenLocalMove(*Pivot, Axis::kZ, savePosition.z, DelaySpeed).SetId("MoveZ");
+    IsCameraMove = true;
+  }
+  HitWorldInterface(false);
+}
+
+void Rovo_CameraController::MultiManipulationTransformedHandler(const TwoFingerChange& change) {
+  if (!Director().AllowsCameraGesture(true) || Touch::PressedCount() != 2 || Touch::Count() != 2) return;
+  ControlRestCamera("Move");
+  const float checkTwoFingerDis = SqrMagnitude(Touch::All()[0].position - Touch::All()[1].position) / 1000;
+  if (checkTwoFingerDis < 1) return;
+  if (checkTwoFingerDis > ZoomFingerDis) {
+    Zoom(change.scale);
+  } else {
+    Turn(change.delta);
+  }
+  isDrag = true;
+}
+
+void Rovo_CameraController::Zoom(float scale) {
+  const float degrees = (scale - 1) * ZoomSpeed;
+  KillTweens(Cam);
+  SetFieldOfView(std::clamp(Cam->field_of_view - degrees, ZoomInOutMin - kOvershoot, ZoomInOutMax + kOvershoot));
+  ColliderSizeControl(degrees * Time::Delta());
+}
+
+void Rovo_CameraController::Turn(Vec2 pos) {
+  const Vec2 degrees = RotationSpeed * pos / Screen::Size();
+  const Vec3 before = Pivot->LocalEuler();
+  rotX = DeltaAngle(0, before.x - degrees.y);
+  Pivot->SetLocalEuler({std::clamp(rotX, AngleXMin, AngleXMax), before.y + degrees.x, 0});
+  ColliderSizeControl(rotX / 10 * Time::Delta());
+  Director().CloseMiniInfo();
+}
+
+void Rovo_CameraController::ColliderSizeControl(float value) {
+  const float length = std::clamp(ZoomCollider->LocalScale().z + value, ZoomColliderMin, ZoomColliderMax);
+  ZoomCollider->SetLocalPosition({0, 0, length / 2}).SetLocalScale({1, 1, length});
+}
+
+void Rovo_CameraController::PressedEvent() {
+  TouchFingerCount = Touch::PressedCount();
+  KillMoves();
+}
+
+void Rovo_CameraController::ReleasedEvent() {
+  isDrag = false;
+  const Vec3 now = Pivot->LocalPosition();
+  const MinMaxData bounds = Director().CameraBounds();
+  // Each axis springs back into the bounds, or else glides on to where the pan was heading.
+  const auto come_to_rest = [&](Tween& move, Axis axis) {
+    const int i = static_cast<int>(axis);
+    const bool is_outside = bounds.Clamp(now)[i] != now[i], is_panning = move.IsActive();
+    move.Kill();
+    if (is_outside) {
+      move = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed);
+    } else if (is_panning) {
+      move = TweenLocalMove(*Pivot, axis, bounds.Clamp(savePosition)[i], DelayDeleteSpeed);
+    }
+  };
+  come_to_rest(move_x_, Axis::kX);
+  come_to_rest(move_z_, Axis::kZ);
+  savePosition = now;
+
+  const float allowed = std::clamp(Cam->field_of_view, ZoomInOutMin, ZoomInOutMax);
+  if (allowed != Cam->field_of_view) {
+    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed, [this](float now) { SetFieldOfView(now); });
+  }
+  if (Touch::PressedCount() > 0) return;
+  IsCameraMove = false;
+  HitWorldInterface(true);
+}
+
+// ---- Carrying
+
+void Rovo_CameraController::ControlCameraStates(bool states) {
+  isControl = states;
+  Rovo_TouchScriptManager::Instance->SingleFingerMoveGesture->SetEnabled(!states);
+}
+
+void Rovo_CameraController::OtherControlCameraMove(Vec3 pos) {
+  KillMoves();
+  const MinMaxData reach = Director().CameraBounds().Grown(kOvershoot);
+  const Vec3 target = isControl ? savePosition : reach.Clamp({pos.x, savePosition.y, pos.z});
+  savePosition = Lerp(reach.Clamp(Pivot->LocalPosition()), target, 4 * Time::Delta());
+  Pivot->SetLocalPosition(savePosition);
+}
+
+void Rovo_CameraController::FollowAtEdges(Vec2 finger, Vec3 carried, const EdgeBands& bands) {
+  const Vec2 at = finger / Screen::Size();
+  const bool near_edge = at.x < bands.sides || 1 - at.x < bands.sides || at.y < bands.bottom || 1 - at.y < bands.top;
+  ControlCameraStates(!near_edge);
+  if (near_edge) OtherControlCameraMove(carried);
+}
+
+Vec3 Rovo_CameraController::PointUnder(Vec2 finger, float height) const {
+  constexpr float kFurthest = 30;  // towards the sky the ray never comes down
+  const Ray ray = Cam->ScreenPointToRay(finger);
+  const float drop = ray.origin.y - height, slope = -ray.direction.y;
+  const Vec3 point = ray.GetPoint(drop > 0 && slope * kFurthest > drop ? drop / slope : kFurthest);
+  return {point.x, height, point.z};
+}
+
+}  // namespace marl

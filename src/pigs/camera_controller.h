@@ -1,0 +1,84 @@
+// The camera rig of the farm and the square: one finger pans its pivot, two pinch or turn it. The scene's director
+// gives the bounds.
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/controls.h"
+#include "engine/input/gestures.h"
+#include "engine/render/camera.h"
+#include "pigs/pig_space.h"
+
+namespace marl {
+
+class Rovo_CameraController : public Component {
+ public:
+  static inline Ref<Rovo_CameraController> Instance;
+  Rovo_CameraController() { Instance = this; }
+  static inline int SetCameraPosMode = 0;  // 1 starts the next farm scene over the pasture
+  static inline int TouchFingerCount = 0;  // at the last press
+
+  // Set by the layout
+  Ref<Object> Pivot, ZoomCollider;
+  Ref<Camera> Cam;
+  Ref<Camera> SceneCam;  // disabled; sees no interface, for photographs
+  Ref<Camera> FoodCam;   // draws what is in hand above the bars, while its object is active
+  Ref<Button> RestCameraBtn;
+  float PanSpeed = 0.011f;  // for a pixel of a screen 1080 high
+  float RotationSpeed = 160, ZoomSpeed = 30, ZoomFingerDis = 20;
+  float AngleXMin = 14, AngleXMax = 60;
+  float ZoomInOutMin = 18, ZoomInOutMax = 50;
+  float ZoomColliderMin = 5, ZoomColliderMax = 8;
+  float CameraBackSpeed = 0.4f, DelaySpeed = 0.05f, DelayDeleteSpeed = 0.4f;
+
+  bool IsCameraMove = false;  // a pan has moved it since the first finger came down
+  bool isTouchRestCamera = false;
+  bool CanResetCameraPosTutorial = false;  // camera mode is on
+  bool IsDrag() const { return isDrag; }
+  float GetCameraRotX() const { return rotX; }
+
+  // Poses
+  void Initialization();
+  void ShipmentInitialization(bool isShipmentStart);
+  void ControlRestCamera(const std::string& states);  // "Rest" or "Move"
+  void SetFieldOfView(float degrees);
+
+  // Carrying. While it is held (true) a finger does not pan it.
+  void ControlCameraStates(bool states);
+  void OtherControlCameraMove(Vec3 pos);
+  // Follows a carried object while the finger is within these shares of the screen's edges, and holds still otherwise.
+  struct EdgeBands {
+    float sides, bottom, top;
+  };
+  void FollowAtEdges(Vec2 finger, Vec3 carried, const EdgeBands& bands);
+  // Where the finger's ray meets the level plane at a height.
+  Vec3 PointUnder(Vec2 finger, float height) const;
+
+ private:
+  struct Pose {
+    Vec3 pos{0}, rot{0}, camRot{0};
+    float fieldOfView = 0;
+  };
+
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+
+  void SingleFingerTransformHandler(Vec2 pos);
+  void MultiManipulationTransformedHandler(const TwoFingerChange& change);
+  void Zoom(float scale);
+  void Turn(Vec2 pos);
+  void PressedEvent();
+  void ReleasedEvent();
+  void ColliderSizeControl(float value);
+  void KillMoves();
+  Pose CurrentPose() const;
+  void SetPose(const Pose& pose);
+
+  Pose initial_, saveTransformData;
+  Vec3 savePosition{0};
+  Tween move_x_, move_z_;
+  float rotX = 0;
+  bool isDrag = false, isControl = false, isStartMove = false;
+};
+
+}  // namespace marl

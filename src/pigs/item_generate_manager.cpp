@@ -1,0 +1,170 @@
+#include "pigs/item_generate_manager.h"
+
+#include "content/text/localization_manager.h"
+#include "datastore/numbers.h"
+#include "engine/canvas/canvas.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "gamestate/other_data_manager.h"
+#include "gamestate/pig/pig_rules.h"
+#include "gamestate/pig_data_manager.h"
+#include "gamestate/scene_names.h"
+#include "pigs/camera_controller.h"
+#include "pigs/pig_generate.h"
+#include "pigs/touch_script_manager.h"
+#include "ui/popups/info_canvas_controller.h"
+#include "ui/sound/sound_controller.h"
+
+namespace marl {
+namespace {
+
+using Bar = PigSystem_ItemGenerateManager;
+
+constexpr int kAlreadyVaccinated = 4, kAlreadyDosed = 8, kNotForMales = 9;
+constexpr int kUseItemQuestion = 69;
+constexpr Rovo_CameraController::EdgeBands kEdges{1 / 20.f, 1 / 12.f, 1 / 6.f};
+
+Rovo_CameraController& Rig() { return *Rovo_CameraController::Instance; }
+bool IsInSquare() { return Scenes::ActiveName() == scene_name::kSquare; }
+
+}  // namespace
+
+void PigSystem_ItemUIControl::Follow(Vec2 finger) {
+  MoveToScreenPoint(object(), finger);
+  const auto hit = Physics::Raycast(Rig().Cam->ScreenPointToRay(finger), 100, LayerBit(pig_layer::kPig));
+  pig = hit ? hit->object->GetInParents<PigSystem_PigController>() : nullptr;
+  if (pig && pig->LevelInt == PigSystem_PigController::kCleanerLevel) pig = nullptr;
+  object().SetLocalScale(pig ? 1 : 0.8f);
+  ColliderEffect->SetActive(static_cast<bool>(pig));
+}
+
+void Bar::Awake() {
+  Instance = this;
+  IsDragItem = CanTouch = true;
+}
+
+void Bar::Start() {
+  Rovo_TouchScriptManager::Instance->OnTouchDownStates.Add(this, &Bar::FingerPosition);
+  Rovo_TouchScriptManager::Instance->OnTouchUpStates.Add(this, &Bar::Release);
+  Touch::Updated().Add(this, &Bar::MoveItem);
+  Touch::Cancelled().Add(this, [this](const Pointers& pointers) {
+    ItemObject->pig = nullptr;
+    Release(pointers);
+  });
+  CheckItemData();
+}
+
+void Bar::CheckItemData() {
+  for (const Slot& slot : slots) {
+    const int owned = OtherDataManager::GetInstance().GetUserItemNum(slot.item);
+    slot.ItemQuantityText->SetText(std::to_string(owned));
+    slot.root->SetActive(owned != 0);
+  }
+}
+
+// ---- Dragging
+
+void Bar::FingerPosition(const Pointers& pointers) {
+  const auto slot = std::ranges::find_if(slots, [&](const Slot& each) { return IsPressedOn(pointers, *each.root); });
+  if (slot == slots.end() || !IsDragItem || !CanTouch) return;
+  PlaySound("click");
+  IsDragItem = CanTouch = false;
+  Rig().ControlCameraStates(true);
+  dragged_ = &*slot;
+  finger_ = pointers[0].id;
+  slot->ItemQuantityText->SetText(std::to_string(OtherDataManager::GetInstance().GetUserItemNum(slot->item) - 1));
+  ItemObject->picture->SetSprite(slot->image->sprite);
+  ItemObject->object().SetActive(true);
+  ItemObject->Follow(pointers[0].position);
+}
+
+void Bar::MoveItem(const Pointers& pointers) {
+  if (!dragged_ || pointers[0].id != finger_) return;
+  ItemObject->Follow(pointers[0].position);
+  Rig().FollowAtEdges(pointers[0].position, Rig().PointUnder(pointers[0].position, 0), kEdges);
+}
+
+void Bar::Release(const Pointers& pointers) {
+  const auto finger = std::ranges::find(pointers, finger_, &Pointer::id);
+  if (!dragged_ || finger == pointers.end()) return;
+  const Slot& slot = *std::exchange(dragged_, nullptr);
+  Rig().ControlCameraStates(false);
+  ItemObject->object().SetActive(false);
+  IsDragItem = true;
+  DelaySeconds(0.3f, [] { CanTouch = true; });
+  if (!ItemObject->pig) return CheckItemData();
+  SaveItemData(slot, *ItemObject->pig, finger->position);
+}
+
+// ---- The question
+
+void Bar::SaveItemData(const Slot& slot, PigSystem_PigController& pig, Vec2 touchPos) {
+  const PigData record = CheckPigData(pig.data);
+  std::string question = Tr(slot.InquiryContentData, slot.InquiryContent);
+  if (IsInSquare()) {
+    if (record.sex == PigData::kMale) return ErrorMessage(kNotForMales, "control");
+    if (record.drugNo != 0) return ErrorMessage(kAlreadyDosed, "control");
+    question = Tr(slot.InquiryContentData, kUseItemQuestion, question);
+  } else if (record.status != 0) {
+    return ErrorMessage(kAlreadyVaccinated, "control");
+  }
+  Ask(question, slot.image->sprite,
+      [this, item = slot.item, pig = Ref(&pig), touchPos] { UseItem(item, pig, touchPos); });
+}
+
+void Bar::UseItem(int item, Ref<PigSystem_PigController> pig, Vec2 touchPos) {
+  if (!pig) return;
+  PigData record = PigDataManager::GetInstance().GetPigData(pig->data.no).value();
+  if (!IsInSquare()) record.status = pig_rules::kVaccinated;
+  if (IsInSquare() && item == item::kSexDrug1) record.drugNo = 1;
+  if (IsInSquare() && item == item::kSexDrug2) record.drugNo = 2;
+  gamestate::Store().Transaction([&] {
+    PigDataManager::GetInstance().SetPigData(record);
+    OtherDataManager& items = OtherDataManager::GetInstance();
+    items.SetUserItemNum(item, items.GetUserItemNum(item) - 1);
+  });
+  pig->data = CheckPigData(pig->data);
+  if (OneTapEventForItem) OneTapEventForItem(*pig, touchPos);
+}
+
+PigData Bar::CheckPigData(const PigData& originalData) {
+  PigData record = PigDataManager::GetInstance().GetPigData(originalData.no).value_or(originalData);
+  for (const auto flag :
+       {&PigData::isOffer, &PigData::isPair, &PigData::isPaired, &PigData::isReady, &PigData::isRental}) {
+    record.*flag = originalData.*flag;
+  }
+  return record;
+}
+
+void Bar::ErrorMessage(int code, const std::string& states) {
+  Messages().ShowError(code);
+  if (states == "control") TouchNo();
+}
+
+void Bar::Ask(const std::string& question, SpritePtr icon, Action on_ok) {
+  on_ok_ = std::move(on_ok);
+  InquiryText->SetText(question);
+  InquiryIcon->SetSprite(std::move(icon));
+  ButtonControl(true);
+}
+
+void Bar::ButtonControl(bool states) {
+  MasKObj->SetActive(states);
+  InquiryUIObj->SetActive(states);
+  if (!states) return;
+  InquiryUIObj->SetLocalScale(0.7f);
+  TweenScale(*InquiryUIObj, Vec3(1), 0.2f).SetEase(Ease::kOutBack);
+}
+
+void Bar::TouchOk() {
+  ButtonControl(false);
+  CallIfSet(std::exchange(on_ok_, nullptr));
+  CheckItemData();
+}
+
+void Bar::TouchNo() {
+  on_ok_ = nullptr;
+  TouchOk();
+}
+
+}  // namespace marl

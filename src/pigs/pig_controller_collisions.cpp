@@ -1,0 +1,187 @@
+// Two pigs that touch: who gives way, and how the loser slides off.
+#include "pigs/pig_controller.h"
+
+namespace marl {
+namespace {
+
+using Pig = PigSystem_PigController;
+using State = PigActorState;
+
+constexpr float kLiftedY = 0.3f;
+constexpr double kSameWeightWithin = 5;
+
+bool IsImpact(State state) { return state >= State::IMPACT_FRONT && state <= State::IMPACT_BACK; }
+
+void SetHeight(Object& object, float y) {
+  const Vec3 position = object.Position();
+  object.SetPosition({position.x, y, position.z});
+}
+
+}  // namespace
+
+void Pig::BumpInto(const Collision& other) {
+  if (const auto force = GetBackForceData->CallBackForce.Find(LevelInt)) {
+    PigCollisionPig(other, GetPigMoveMinMaxPos(), *force, false);
+  }
+  getPigCollider = other;
+}
+
+void Pig::PushApart() {
+  if (!getPigCollider || !getPigCollider->collider || isShipment || IsAtFence()) return;
+  const Collision other = *getPigCollider;
+  const auto force = GetBackForceData->CallCornerBackForceMultiple.Find(LevelInt);
+  if (force && SqrMagnitude(object().Position() - other.collider->WorldBounds().center) < 0.5f) {
+    PigCollisionPig(other, GetPigMoveMinMaxPos(), *force, false);
+  }
+}
+
+Pig::Relation Pig::CheckPigCollision(const Pig& other) const {
+  if (other.LevelInt != LevelInt) return other.LevelInt < LevelInt ? Relation::kOther : Relation::kSelf;
+  if (std::abs(data.weight - other.data.weight) < kSameWeightWithin) return Relation::kSame;
+  return data.weight > other.data.weight ? Relation::kSelfMax : Relation::kOtherMax;
+}
+
+void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos, float force, bool isItem) {
+  if (isRentalPig || isPairPig || isShipment || !collision.object) return;
+  if (!isItem) {
+    LeaveSeat();
+    RigidbodyControl(false);
+  }
+  const Ref<Pig> other = collision.object->GetInParents<Pig>();
+  if (!other || other->isShipment || other->IsStationed()) return;
+  const Relation relation = CheckPigCollision(*other);
+  impactForce = force;
+
+  if (other->isCorner && !isItem && !isCatchPut) {
+    if (!other->IsUnpushable() && !other->IsAsleep()) other->Rest();
+    if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
+    return;
+  }
+  const bool is_lifted = object().Position().y > kLiftedY;
+  if (is_lifted) {
+    SetHeight(object(), pigInitialPositionY);
+    SetHeight(other->object(), pigInitialPositionY);
+  }
+  if (is_lifted || isCatchPut) {
+    if (isItem) return;
+    RigidbodyControl(true);
+    return other->RigidbodyControl(true);
+  }
+  if (IsIn(State::Grinding) || other->isCatchPut) return;
+
+  const bool runs = IsIn(State::RUN);
+  const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
+  if (relation == Relation::kSelf && other->isCorner) return doRun("Shipment");
+  if (relation == Relation::kSelf || relation == Relation::kOtherMax) {
+    if (runs || may_stop_both) GiveWay(*other, collision.point, limitPos, isItem);
+  } else {
+    if (relation == Relation::kSame) {
+      if (!runs && !may_stop_both) return;
+      if (!runs && !IsImpact(other->current_state)) {
+        other->Yield();
+        other->isWalkRun = false;
+        other->PigStatesChange(State::IDLE);
+      }
+      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force);
+    }
+    if (!IsImpact(other->current_state) && !other->IsUnpushable()) other->TakeBump(collision.point, limitPos, force);
+  }
+  getPigCollider.reset();
+  if (!IsIn(State::LOOK) && !other->IsIn(State::LOOK)) FadeColor(1.6f, "end");
+}
+
+// The smaller pig bounces off when it was running; otherwise both scamper away.
+void Pig::GiveWay(Pig& other, Vec3 contact, const MinMaxData& limitPos, bool isItem) {
+  const bool runs = IsIn(State::RUN);
+  Yield();
+  if (runs) {
+    PigStatesChange(State::IMPACT_FRONT);
+    current_state = ImpactDirection(contact);
+    PigReflectForce(limitPos, State::RUN, true);
+  } else {
+    other.ForceSleepStop();
+    other.doRun("Shipment");
+    if (isItem) return;
+    doRun("Reverse");
+  }
+  canAnimationEvent = false;
+}
+
+// A runner tumbles; any other pig is merely shoved aside.
+void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force) {
+  const State before = current_state;
+  Yield();
+  impactForce = force;
+  isWalkRun = false;
+  PigStatesChange(before == State::RUN ? ImpactDirection(contact) : State::IDLE);
+  current_state = ImpactDirection(contact);
+  PigReflectForce(limitPos, before, before == State::RUN);
+  if (before != State::RUN) PigStatesControl(false, idleTime);
+}
+
+void Pig::Yield() {
+  PigCancelInvokeSystem();
+  ClearLookCameraControl();
+  PigStatesControl(true);
+}
+
+void Pig::PigCancelInvokeSystem() {
+  ForceSleepStop();
+  CancelTimers();
+  FadeColor(1.6f, "end");
+}
+
+State Pig::ImpactDirection(Vec3 contact) const {
+  const Vec3 to_contact = contact - object().Position();
+  return PigReflectDirection(glm::dot(object().Right(), to_contact), glm::dot(object().Forward(), to_contact), false);
+}
+
+State Pig::PigReflectDirection(float rl, float fb, bool isPutDown) {
+  if (rl > fb) return (rl > 0) != isPutDown ? State::IMPACT_RIGHT : State::IMPACT_LEFT;
+  return fb < 0 ? State::IMPACT_BACK : State::IMPACT_FRONT;
+}
+
+void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool isPutDown) {
+  const bool was_running = pigAnimation == State::RUN;
+  if (!was_running) impactForce = GetBackForceData->CallWalkBackForceMultiple.Find(LevelInt).value_or(impactForce);
+  if (isPutDown) impactForce = GetBackForceData->CallCornerBackForceMultiple.Find(LevelInt).value_or(impactForce);
+  if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(false);
+
+  Vec3 away = isPutDown ? -object().Right() : object().Right();
+  if (IsIn(State::IMPACT_RIGHT)) away = -away;
+  if (IsIn(State::IMPACT_FRONT)) away = -object().Forward();
+  if (IsIn(State::IMPACT_BACK)) away = object().Forward();
+  const Vec3 from = object().Position();
+  Vec3 target = CheckPigMoveRange(limitPos, from + away * impactForce);
+  if (SqrMagnitude(target - from) > 2) target = limitPos.Clamp(target / 2.f);
+
+  DeleteDotween();
+  push_ = TweenMove(object(), target, impactAniTime).SetOwner(this).OnComplete([this, was_running] {
+    if (was_running) return;
+    // It may have found something better to do meanwhile.
+    if (IsImpact(current_state)) OnImpactEnd();
+    if (!isCatch && !isShipment && m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
+  });
+  if (was_running && !isPutDown) Bounceanimation();
+}
+
+void Pig::Bounceanimation() {
+  const float step = impactAniTime * 0.25f;
+  bounce_ = Sequence(this);
+  for (const float height : {0.5f, 0.3f}) {
+    bounce_.Append(TweenMove(object(), Axis::kY, height, step).SetEase(Ease::kOutBack));
+    bounce_.Append(TweenMove(object(), Axis::kY, pigInitialPositionY, step));
+  }
+  bounce_.OnComplete([this] {
+    if (isCatch || isShipment || !m_NavMeshAgent) return;
+    m_NavMeshAgent->SetEnabled(true);
+    StandStill();
+  });
+}
+
+void Pig::DeleteDotween() {
+  push_.Kill();
+  bounce_.Kill();
+}
+
+}  // namespace marl
