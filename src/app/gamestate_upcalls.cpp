@@ -4,6 +4,11 @@
 #include "content/text/localization_manager.h"
 #include "gamestate/upcalls.h"
 #include "progress/rewards/reward_popups.h"
+#include "datastore/common.h"
+#include "ui/ads/ad_manager.h"
+#include "ui/features/buy_item_popup_controller.h"
+#include "ui/features/popup_message_controller.h"
+#include "ui/features/review_popup_controller.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -47,6 +52,13 @@ struct GameStateUpcalls : gamestate::Upcalls {
   void CheckTutorial() override { Tutorials().CheckTutorial(); }
 
   // Feature popups and advertisements
+  bool ShowReviewPopup() override { return ReviewPopupController::ShowReviewPopup(); }
+  void ShowServerPopupMessage(Action handler) override { PopupMessageController::ShowPopup(handler); }
+  void ShowBuyItemPopup(int item_no, Action bought) override {
+    BuyItemPopupController::ShowItemPopup(Common::ITEM, item_no, bought);
+  }
+  void UpdateNewsPaperAd(int slot) override { AdManager::UpdateNewsPaperAd(slot); }
+  void SkipNextAppOpenAd() override { Ads().SkipNextAppOpenAd(); }
 
   // Rewards
   void ShowRankPopup(int rank, Action handler) override { RankPopupController::ShowRankPopup(rank, handler); }

@@ -13,6 +13,8 @@ namespace marl {
 
 class PigSystem_NativeManager : public Rovo_Singleton<PigSystem_NativeManager> {
  public:
+  static constexpr char kSaveError[] = "Save Error";
+
   static std::string ImageFileName();
 
   // Shares PNG bytes, or without any a picture of the whole screen, at the end of the frame.

@@ -26,6 +26,8 @@ class ScreenRecorder : public Component {
  public:
   static inline Ref<ScreenRecorder> Instance;
 
+  // For the camera button, once it has flipped.
+  void SwitchCameraMode();
   void CloseCamera();
   void CloseCameraWhenChangeLoadingScene();
   void ResetCamModeRoot();
@@ -35,28 +37,27 @@ class ScreenRecorder : public Component {
   void CaptureScreenshot(bool Custom);
   void ScreenShotsCheck();
   void ShareManager();
+  void ClosePreview();
+  void Leave();
 
   // Set by the layout. `ScreenShot` holds all the controls; it shows only on the farm and the square.
   Ref<Object> ScreenShot, CamModeRoot, UIScreenShotsTrans, Shineing, PreviewScreenShots;
   Ref<ButtonChangeSpriteControl> CameraModeBut, Custom_SquareModeBut;
-  Ref<Button> ReCapture, CloseCapture, ScreenShots, FullScreenShots, ShareBtn, DownloadBtn;
+  Ref<Button> ScreenShots, FullScreenShots;
   Ref<Image> rawImage;
+  Action fit_preview;
   std::vector<Ref<Object>> hideGameObject;  // scenes add what must not be in a picture
   Vec2 MaxBound{450, 450};                  // how far a square frame may reach
 
  private:
   void Awake() override;
-  void Start() override;
   void OnSceneLoaded(const std::string& scene);
-  void SwitchCameraMode();
-  void ClosePreview();
-  void Leave();
   Rect Frame() const;
-  Vec2 ViewSize() const;
 
   std::string fileData;  // the last picture, as PNG
 };
 
-void BuildCameraMode(Object& parent);
+// The controls go on the overlay, the preview on a canvas above it.
+void BuildCameraMode(Object& overlay, Object& preview_canvas);
 
 }  // namespace marl

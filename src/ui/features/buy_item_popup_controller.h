@@ -23,25 +23,25 @@ class BuyItemPopupController : public Component {
 
   // Set by the layout
   Ref<Image> item_image;
-  Ref<Text> item_info_text, detail_text, current_num_text, total_price_text, purchase_button_text;
+  Ref<Text> item_name_text, item_info_text, detail_text, current_num_text, total_price_text, purchase_button_text;
   Ref<InputField> regist_input_field;
   Ref<Object> input_num_area;
 
  private:
-  struct Goods {
+  struct Ware {
     std::string name, about;
     int price = 0, held = 0;
     int buytype = 1;  // food and seeds are bought by count
   };
 
-  Goods ReadGoods() const;
-  void ShowIcon(const Goods& goods);
+  Ware ReadWare() const;
+  void ShowIcon(const Ware& ware);
   void ConfigLayout(int buytype);
   void ShowTotal(int count);
   std::optional<int> ReadCount();
-  bool HasRoomFor(const Goods& goods, int count);
-  void StorePurchase(const Goods& goods, int count, int64_t points_left);
-  void ShowResult(const Goods& goods, int count);
+  bool HasRoomFor(const Ware& ware, int count);
+  void StorePurchase(const Ware& ware, int count, int64_t points_left);
+  void ShowResult(const Ware& ware, int count);
 
   int mKind = 0, mType = 0, mNeedItemNum = 1;
   Action mHandler, mUseHandler;

@@ -30,6 +30,7 @@ class OwnerCardController : public Component {
   Ref<Text> badge_title_text, badge_detail_text, status_text;
   std::vector<Ref<Text>> card_texts;            // all that is printed on the card
   std::vector<Ref<Button>> badge_button_array;  // badge 1 first
+  std::vector<Ref<Object>> tmp_badge_marks;     // likewise
 
  private:
   struct Profile {

@@ -41,7 +41,8 @@ class PigModalPanelController : public Component {
  private:
   void Awake() override;
 
-  bool Present(const PigData& pig, const std::string& title, const std::string& hint, bool play_particle);
+  void Present(const PigData& pig, const std::string& title, const std::string& hint, bool celebrate);
+  void CloseCard(Action then);
   void SetRareImg(const PigData& pig, const PigAboutData& kind);
   void SetStarAnimation(bool isLegend, const PigData& pig, const PigAboutData& kind);
   void TakeHome(int pig_no, bool farm_is_full, Action when_full);

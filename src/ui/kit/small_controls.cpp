@@ -12,6 +12,7 @@ void ToggleTextChange::ToggleTextChangeColor() {
 void ButtonChangeSpriteControl::OnClick() {
   IsOn = !IsOn;
   InitButState();
+  flipped();
 }
 
 void CollapseExpandUI::Interactive(float duration, bool useDuration, int request) {

@@ -2,6 +2,8 @@
 #include "datastore/persistent_root.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/life_cycle_manager.h"
+#include "ui/ads/ad_manager.h"
+#include "ui/camera/screen_recorder.h"
 #include "ui/overlay/canvas_order.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/common_animation.h"
@@ -64,7 +66,7 @@ void BuildTitleBars(CommonUIManager& overlay) {
   for (Object* bar : bars.Children()) bar->SetActive(false);
 }
 
-void BuildOverlay(Object& root) {
+CommonUIManager& BuildOverlay(Object& root) {
   CommonUIManager& overlay = *root.AddChild("Overlay").Add<CommonUIManager>();
   Object& home = overlay.object();
   overlay.BottomCanvas = AddCanvas(home, "BottomCanvas", canvas_order::kBottom);
@@ -83,6 +85,7 @@ void BuildOverlay(Object& root) {
   overlay.InformationButton = InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8}, TopRight(-28, -24, 200, 108));
   overlay.InfomationBadgeCountText = Named("NoticeCount", Tag(overlay.InformationButton, "", TopLeft(-18, 14, 60, 56)));
   overlay.InfomationBadge = Hidden(PlateOf(overlay.InfomationBadgeCountText));
+  return overlay;
 }
 
 }  // namespace
@@ -105,7 +108,9 @@ void BuildPersistentRoot() {
   messages.Add<InfoCanvasController>()->ChildSafeArea = Group(messages, "Messages");
   root.AddChild("Tutorials").Add<TutorialManager>();
   BuildSpotlight(AddCanvas(root, "SpotlightCanvas", canvas_order::kSpotlight));
-  BuildOverlay(root);
+  Object& common = *BuildOverlay(root).ChildCommon;
+  BuildCameraMode(common, AddCanvas(root, "PhotoCanvas", canvas_order::kMenu));
+  BuildAdvertisements(AddCanvas(root, "AdCanvas", canvas_order::kAdvertisement));
 
   root.Add<LifeCycleManager>();
 }
