@@ -11,7 +11,8 @@ void BuildAdvertisements(Object& canvas) {
   Object& panel = *(network->panel = Hidden(Group(canvas, "Advertisement")));
   Backdrop(panel, kSky);
   Blocker(panel);
-  const PopupFrame board = Popup(panel, {.name = "Billboard", .size = {1320, 860}, .title = {"common", 1010}, .tone = kInfo});
+  const PopupFrame board =
+      Popup(panel, {.name = "Billboard", .size = {1320, 860}, .title = {"common", 1010}, .tone = kInfo});
   const auto poster = Well(board.body, "Poster", TopStrip(520), kGold);
   poster->object().Add<Mask>()->radius = 28;
   Rays(poster, Left(-260, 0, 1100, 1100), WithAlpha(kWhite, 0.7f));

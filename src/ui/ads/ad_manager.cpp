@@ -1,6 +1,7 @@
 #include "ui/ads/ad_manager.h"
 
 #include "content/text/localized_manager_data.h"
+#include "datastore/common.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -12,7 +13,6 @@
 #include "gamestate/sample_web_view.h"
 #include "gamestate/scene_names.h"
 #include "gamestate/server_request.h"
-#include "datastore/common.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/sound/bgm_controller.h"
@@ -36,7 +36,8 @@ void AdManager::Awake() {
 }
 
 void AdManager::Initialize() {
-  OpenAdUnitId = Rovo_CreateLocalizedManagerData::GetLocalizedManagerData().CurrentRecord()["ADMOB_OPEN_AD_UNIT_ID_Android"];
+  OpenAdUnitId =
+      Rovo_CreateLocalizedManagerData::GetLocalizedManagerData().CurrentRecord()["ADMOB_OPEN_AD_UNIT_ID_Android"];
   network->Initialize(Setting("ad_sdk_key"), [this] {
     Load(AdKind::kRewarded);
     Load(AdKind::kInterstitial);
@@ -52,18 +53,12 @@ void AdManager::OnAdEvent(AdKind kind, AdEvent event) {
   int& attempts = retry_attempts_[static_cast<size_t>(kind)];
   const bool rewarded = kind == AdKind::kRewarded;
   switch (event) {
-    case AdEvent::kLoaded:
-      attempts = 0;
-      break;
-    case AdEvent::kLoadFailed:
-      DelaySeconds(1 << std::min(6, ++attempts), [this, kind] { Load(kind); });
-      break;
+    case AdEvent::kLoaded: attempts = 0; break;
+    case AdEvent::kLoadFailed: DelaySeconds(1 << std::min(6, ++attempts), [this, kind] { Load(kind); }); break;
     case AdEvent::kDisplayed:
       if (!rewarded) mStartInterstialAd = true;
       break;
-    case AdEvent::kReward:
-      mSuccessVideoAd = true;
-      break;
+    case AdEvent::kReward: mSuccessVideoAd = true; break;
     case AdEvent::kDisplayFailed:
       if (rewarded) {
         mSuccessVideoAd = false;
@@ -177,9 +172,10 @@ Task<> AdManager::UpdateNewsPaperAd(int type) {
 }
 
 Task<bool> AdManager::GetImageData(std::string url, std::string save_file_name) {
-  const http::Response response = co_await http::Fetch({.url = fmt::format("{}?c={}", url, Random().Range(1, 101)),
-                                                        .timeout_seconds = Common::HTTP_TIMEOUT_SEC,
-                                                        .save_to = paths::Cache() / paths::Path(save_file_name).filename()});
+  const http::Response response =
+      co_await http::Fetch({.url = fmt::format("{}?c={}", url, Random().Range(1, 101)),
+                            .timeout_seconds = Common::HTTP_TIMEOUT_SEC,
+                            .save_to = paths::Cache() / paths::Path(save_file_name).filename()});
   co_return response.Ok();
 }
 

@@ -111,9 +111,7 @@ Rect ScreenRecorder::Frame() const {
   return {low.x, low.y, size.x, size.y};
 }
 
-void ScreenRecorder::ResetCamModeRoot() {
-  RectOf(UIScreenShotsTrans).Place({.size = Vec2(kStartingSize)});
-}
+void ScreenRecorder::ResetCamModeRoot() { RectOf(UIScreenShotsTrans).Place({.size = Vec2(kStartingSize)}); }
 
 void ScreenRecorder::DragFrame(DragMode mode, Vec2 delta) {
   const bool square = Custom_SquareModeBut->IsOn;

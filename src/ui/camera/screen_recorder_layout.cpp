@@ -45,7 +45,8 @@ void BuildFrame(ScreenRecorder& recorder) {
 }
 
 // A two-state button. Its state flips before `action` runs.
-Ref<ButtonChangeSpriteControl> TwoState(Ref<Button> button, Ref<ScreenRecorder> recorder, void (ScreenRecorder::*action)()) {
+Ref<ButtonChangeSpriteControl> TwoState(Ref<Button> button, Ref<ScreenRecorder> recorder,
+                                        void (ScreenRecorder::*action)()) {
   const auto control = button->object().Add<ButtonChangeSpriteControl>();
   control->flipped.Add(recorder, action);
   return control;
@@ -64,8 +65,9 @@ void BuildPreview(Ref<ScreenRecorder> recorder, Object& canvas) {
   for (const Ref<Button>& button : preview.buttons) button->on_click.Add(button, [] { PlaySound("click"); });
 
   constexpr float kRim = 18;
-  const auto print = Shape(Well(preview.body, "Mat", Fill()), "Print",
-                           {.fill = kWhite, .radius = 8, .border = 3, .border_color = kEmpty, .shadow = 10}, Size(0, 0));
+  const auto print =
+      Shape(Well(preview.body, "Mat", Fill()), "Print",
+            {.fill = kWhite, .radius = 8, .border = 3, .border_color = kEmpty, .shadow = 10}, Size(0, 0));
   print->object().SetLocalEuler({0, 0, 1.5f});
   const auto photo = recorder->rawImage = Named("Photo", Picture(print, {}, Fill(kRim)));
   recorder->fit_preview = [print, photo] {
@@ -85,8 +87,9 @@ void BuildCameraMode(Object& overlay, Object& preview_canvas) {
 
   recorder->ScreenShots = RoundButton(mode, "Btn_Shutter", kMain, "theme/camera", Right(-40, -20, 200, 200),
                                       [recorder] { recorder->CaptureScreenshot(true); });
-  recorder->FullScreenShots = TileButton(mode, "Btn_WholeView", kGo, "features/whole_view", {"common", 1053},
-                                         BottomRight(-30, 150, 220, 180), [recorder] { recorder->CaptureScreenshot(false); });
+  recorder->FullScreenShots =
+      TileButton(mode, "Btn_WholeView", kGo, "features/whole_view", {"common", 1053}, BottomRight(-30, 150, 220, 180),
+                 [recorder] { recorder->CaptureScreenshot(false); });
   const auto square = TileButton(mode, "Btn_SquareFrame", kCancel, "features/square_frame", {"common", 1052},
                                  BottomLeft(30, 150, 220, 180));
   recorder->Custom_SquareModeBut = TwoState(square, recorder, &ScreenRecorder::ResetCamModeRoot);
@@ -102,7 +105,8 @@ void BuildCameraMode(Object& overlay, Object& preview_canvas) {
     button->on_click.Add(button, [] { PlaySound("click"); });
   }
 
-  recorder->Shineing = Hidden(Shape(preview_canvas, "Flash", {.fill = WithAlpha(kWhite, 0.85f)}, Fill(-2000)))->object();
+  recorder->Shineing =
+      Hidden(Shape(preview_canvas, "Flash", {.fill = WithAlpha(kWhite, 0.85f)}, Fill(-2000)))->object();
   BuildPreview(recorder, preview_canvas);
 }
 

@@ -20,7 +20,8 @@ using PointType = OtherDataManager::PointType;
 // Keys of the "center" texts
 constexpr int kBuy = 16, kBuyOne = 17, kExpand = 23, kBuilt = 25, kBought = 46, kTotal = 59, kHeld = 60, kUseNow = 64;
 
-constexpr int kUnknownError = -1, kStoreFullError = 36, kTooManyHeldError = 46, kNoCountError = 90, kCountTooHighError = 91;
+constexpr int kUnknownError = -1, kStoreFullError = 36, kTooManyHeldError = 46, kNoCountError = 90,
+              kCountTooHighError = 91;
 constexpr int kTooFewPointsText = 35, kEarnPointsText = 36;
 constexpr int kByCount = 1, kMaxCount = 99;
 
@@ -93,7 +94,7 @@ void BuyItemPopupController::CreateBuyItemPopup(int kind, int type, Action handl
 
 void BuyItemPopupController::ShowIcon(const Ware& ware) {
   if (mKind == Common::ITEM) {
-    SetItemIcon(*item_image, IconNumber(mType, ware.buytype));
+    item_image->sprite = ItemIcon(IconNumber(mType, ware.buytype));
   } else {
     item_image->sprite = LoadSprite(fmt::format("icons/icon_{}{}", mKind == Common::FOOD ? "food" : "seed", mType));
   }

@@ -17,8 +17,10 @@ Ref<BuyItemPopupController> BuildBuyItemPopup(Object& parent) {
   Object& frame = PlateOf(FramedPicture(popup.body, {}, TopLeft(0, 0, 380, 380)));
   Rays(frame, Size(600, 600), WithAlpha(kWhite, 0.55f));
   popup->item_image = Icon(frame, {}, Fill(56));
-  popup->item_info_text = Named("Price", Price(Pill(popup.body, "PriceTag", TopLeft(30, -340, 320, 84), kWhite), Fill({20, 14})));
-  popup->current_num_text = Named("Held", Label(popup.body, "", TopLeft(0, -440, 380, 64), {.size = 34, .color = kQuiet}));
+  popup->item_info_text =
+      Named("Price", Price(Pill(popup.body, "PriceTag", TopLeft(30, -340, 320, 84), kWhite), Fill({20, 14})));
+  popup->current_num_text =
+      Named("Held", Label(popup.body, "", TopLeft(0, -440, 380, 64), {.size = 34, .color = kQuiet}));
 
   Object& column = Column(popup.body, Fill({420, 0, 0, 0}), {.gap = 16});
   const auto about = Well(column, "About", Height(250));
@@ -36,7 +38,8 @@ Ref<BuyItemPopupController> BuildBuyItemPopup(Object& parent) {
   popup->regist_input_field->on_end_edit.Add(buy, &Buy::OnEndEdit);
   RoundButton(count, "Btn_More", kMain, "theme/plus", Right(0, 0, 100, 100), [buy] { buy->StepCount(1); });
 
-  popup->total_price_text = Named("Total", Label(Well(column, "TotalRow", Height(96), kGold), "", Fill({30, 8}), {.size = kLargeText}));
+  popup->total_price_text =
+      Named("Total", Label(Well(column, "TotalRow", Height(96), kGold), "", Fill({30, 8}), {.size = kLargeText}));
   return popup;
 }
 

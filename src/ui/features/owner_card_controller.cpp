@@ -33,7 +33,8 @@ int BookKindCount() {
 bool IsTemporary(int badge_no) {
   constexpr const char* kKeys[] = {Common::TMP_LARGE_BADGE, Common::TMP_SMALL_BADGE, Common::TMP_COMP_BADGE,
                                    Common::TMP_BREED_BADGE};
-  return badge_no >= badge::kAllLarge && badge_no <= badge::kLast && gamestate::IsFlagSet(kKeys[badge_no - badge::kAllLarge]);
+  return badge_no >= badge::kAllLarge && badge_no <= badge::kLast &&
+         gamestate::IsFlagSet(kKeys[badge_no - badge::kAllLarge]);
 }
 
 // The "board" text that names what a badge counts.

@@ -22,7 +22,8 @@ void BuildFront(OwnerCard& card) {
 
   Rays(front, BottomLeft(-20, 60, 440, 440), WithAlpha(kWhite, 0.6f));
   card.rank_image = Icon(front, {}, BottomLeft(70, 150, 260, 260));
-  card.owner_rank_text_tmp_image = Hidden(Icon(card.rank_image, "common/temporary", BottomRight(0, 0, 90, 90)))->object();
+  card.owner_rank_text_tmp_image =
+      Hidden(Icon(card.rank_image, "common/temporary", BottomRight(0, 0, 90, 90)))->object();
   card.owner_rank_text = Printed(card, Named("Rank", Label(front, "", BottomLeft(10, 62, 380, 64), {.size = 44})));
   card.tmp_text_image = Hidden(PlateOf(Tag(front, {"common", 1038}, BottomLeft(80, 6, 240, 52))));
 
@@ -54,8 +55,10 @@ void BuildBack(OwnerCard& card) {
 }
 
 void BuildBadgeInfo(OwnerCard& card) {
-  const PopupFrame info = Popup(
-      card, {.name = "BadgeInfo", .size = {1080, 520}, .title = "", .close = Handler(Ref(&card), &OwnerCard::CloseBadgeInfo)});
+  const PopupFrame info = Popup(card, {.name = "BadgeInfo",
+                                       .size = {1080, 520},
+                                       .title = "",
+                                       .close = Handler(Ref(&card), &OwnerCard::CloseBadgeInfo)});
   card.badge_info_panel = Hidden(info.root);
   card.badge_title_text = info.title;
   Rays(info.body, Left(-30, 0, 400, 400));

@@ -45,11 +45,10 @@ void ThrowConfetti(Object& holder) {
 }
 
 void BuildCard(PigModalPanelController& panel) {
-  const PopupFrame card =
-      Popup(panel, {.name = "ArrivalCard",
-                    .size = {1300, 800},
-                    .title = "",
-                    .buttons = {Info("Btn_Auction", ""), Main("Btn_TakeHome", "")}});
+  const PopupFrame card = Popup(panel, {.name = "ArrivalCard",
+                                        .size = {1300, 800},
+                                        .title = "",
+                                        .buttons = {Info("Btn_Auction", ""), Main("Btn_TakeHome", "")}});
   panel.arrival_panel = Hidden(card.root);
   Rays(card.root, Size(2200, 2200), WithAlpha(kGold, 0.75f))->object().SetAsFirstSibling();
   panel.TitleText = card.title;

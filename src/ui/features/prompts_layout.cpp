@@ -11,7 +11,9 @@ using namespace theme;
 Ref<TapInfoLevelUpController> BuildLevelUpHint(Object& parent) {
   const auto hint = Group(parent, "LevelUpHint").Add<TapInfoLevelUpController>();
   Tappable(Blocker(hint, "TapBut"), &TapInfoLevelUpController::Close)->DropFeedback();
-  const PopupFrame frame = Popup(hint, {.name = "Hint", .size = {1300, 600}, .title = "", .close = &TapInfoLevelUpController::Close, .tone = kPurple});
+  const PopupFrame frame = Popup(
+      hint,
+      {.name = "Hint", .size = {1300, 600}, .title = "", .close = &TapInfoLevelUpController::Close, .tone = kPurple});
   Tappable(frame.root, &TapInfoLevelUpController::Close)->DropFeedback();
   hint->Title = frame.title;
   Icon(frame.body, "common/guide", BottomLeft(-10, 0, 370, 440));

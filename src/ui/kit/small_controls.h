@@ -25,7 +25,7 @@ class ButtonChangeSpriteControl : public Component {
  public:
   bool IsOn = false;
   std::function<void(bool on)> show_state;  // set by the layout
-  Event<> flipped;  // after a tap has changed IsOn
+  Event<> flipped;                          // after a tap has changed IsOn
 
   void InitButState() { show_state(IsOn); }
   void OnClick();

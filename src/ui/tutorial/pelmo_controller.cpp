@@ -1,8 +1,8 @@
 #include "ui/tutorial/pelmo_controller.h"
 
-#include "content/loaders/item_mode_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
+#include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "ui/tutorial/tutorial_manager.h"
 
@@ -44,8 +44,7 @@ void Rovo_PelmoManager::Awake() { Scenes::ActiveChanged().Add(this, &Rovo_PelmoM
 void Rovo_PelmoManager::LoadPelmo() {
   const DateTime today = Clock::Now();
   if (today.Month() != 12 || today.Day() > 25 || !TutorialManager::IsEndTutorial(tutorial::kBasicsComplete)) return;
-  const auto model = Rovo_ItemModeData::Instance().LoadObject("Pelmo_Xmas");
-  const Ref<SkinnedMeshRenderer> festive = model ? model->GetInChildren<SkinnedMeshRenderer>() : nullptr;
+  const Ref<SkinnedMeshRenderer> festive = LoadModel("guide/Pelmo_Xmas")->root->GetInChildren<SkinnedMeshRenderer>();
   if (!festive) return;
   if (!PelmoSkinnedMeshRenderer) PelmoSkinnedMeshRenderer = object().GetInChildren<SkinnedMeshRenderer>();
   PelmoSkinnedMeshRenderer->mesh = festive->mesh;
