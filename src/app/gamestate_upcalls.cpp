@@ -1,4 +1,6 @@
 #include "app/wiring.h"
+#include "content/download/rovo_asset_bundle_down_manager.h"
+#include "gamestate/server_request.h"
 #include "content/loaders/bundle_manager.h"
 #include "content/loaders/item_manager.h"
 #include "content/text/localization_manager.h"
@@ -77,6 +79,14 @@ struct GameStateUpcalls : gamestate::Upcalls {
   }
 
   // Downloaded content
+  void CheckContent(std::function<void(ContentState)> done) override {
+    using Check = Rovo_AssetBundleDownManager::Check;
+    WhenDone(Rovo_AssetBundleDownManager::CheckABData(), [done](Check check) {
+      done(check == Check::kUsable       ? ContentState::kCurrent
+           : check == Check::kIncomplete ? ContentState::kBroken
+                                         : ContentState::kAlreadyHandled);
+    });
+  }
   void ShowContentError() override { Rovo_LoadAssetBundleManager::Instance().ABDataError(); }
   void UpdateAdornmentItem(int item_type, int item_no, bool is_setting) override {
     Rovo_ItemManager::Instance().UpdateAdornmentItem(item_type, item_no, is_setting);

@@ -5,6 +5,9 @@
 
 #include "app/game.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/sprite.h"
+#include "engine/platform/paths.h"
+#include "engine/render/bitmap.h"
 #include "engine/input/devices.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
@@ -33,6 +36,15 @@ void RunMainLoop() {
   }
 }
 
+void SetWindowIcon() {
+  const SpritePtr icon = LoadSprite("app/icon");
+  const auto atlas = Bitmap::Decode(paths::ReadFile(paths::Packaged() / "sprites" / "app.png").value_or(""));
+  if (!icon || !atlas) return;
+  const float width = atlas->Width(), height = atlas->Height();
+  const Rect& uv = icon->uv;
+  Window::SetIcon(atlas->Cropped({uv.x * width, uv.y * height, uv.width * width, uv.height * height}));
+}
+
 int Run(int argc, char** argv) {
   GameOptions options{.language = LanguageOfLocale()};
   bool fullscreen = false, plain_edges = false, verbose = false;
@@ -51,6 +63,7 @@ int Run(int argc, char** argv) {
   {
     const Game game(options);
     Window::Open("Marl", {Screen::Width(), Screen::Height()}, fullscreen);
+    SetWindowIcon();
     Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
     SetSmoothEdges(!plain_edges);
     AudioDevice::Open();

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
+#include "startup/startup_scenes.h"
 #include "ui/overlay/common_ui_manager.h"
 
 namespace marl {
@@ -23,6 +24,9 @@ void RegisterScenes() {
   }
 
   // Start-up
+  Scenes::Register(kIntro, BuildIntroScene);
+  Scenes::Register(kMovie, BuildMovieScene);
+  Scenes::Register(kLoading, BuildLoadingScene);
 
   // The map
 

@@ -11,7 +11,7 @@
 
 namespace marl::Common {
 
-inline constexpr char APP_VERSION[] = "1.0.0";
+inline constexpr char APP_VERSION[] = "1.0";  // compared with the server's as a decimal number
 
 // Files
 inline constexpr char DBNAME[] = "appv2.db";

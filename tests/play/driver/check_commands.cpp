@@ -140,6 +140,14 @@ const Command requests("requests", 0, 0, [](Driver& driver, const Words&) {
   }
 });
 
+const Command forget_requests("forget-requests", 0, 0, [](Driver& driver, const Words&) { driver.requests.Take(); });
+
+const Command count_requests("count-requests", 2, 2, [](Driver& driver, const Words& words) {
+  const auto count = std::ranges::count_if(
+      driver.requests.Take(), [&](const http::Request& request) { return Contains(request.Path(), words[0].text); });
+  if (count != ParseInt(words[1].text)) Fail(fmt::format("there were {}", count));
+});
+
 const Command expect_request("expect-request", 1, 1, [](Driver& driver, const Words& words) {
   const auto was_sent = [&] {
     return std::ranges::count(driver.requests.Take(), words[0].text, &http::Request::Path) > 0;
