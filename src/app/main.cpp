@@ -6,10 +6,10 @@
 #include "app/game.h"
 #include "engine/audio/sound.h"
 #include "engine/canvas/sprite.h"
-#include "engine/platform/paths.h"
-#include "engine/render/bitmap.h"
 #include "engine/input/devices.h"
+#include "engine/platform/paths.h"
 #include "engine/platform/window.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/render.h"
 #include "engine/scene/frame.h"
 

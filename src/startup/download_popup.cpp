@@ -14,9 +14,7 @@ constexpr char kTexts[] = "downloadfile", kTips[] = "RandomTipManager";
 constexpr int kTitle = 1, kDownloading = 2, kFirstTip = 4, kLastTip = 8, kQuestion = 10, kPreparingTitle = 14;
 constexpr float kSetRandomTipTime = 5;
 
-Task<> ShowOpenAdSoon() {
-  co_await Milliseconds(1500);
-}
+Task<> ShowOpenAdSoon() { co_await Milliseconds(1500); }
 
 Task<> Scale(Object& popup, bool open) {
   const auto& motion = open ? PopData().SetPopUp : PopData().SetPopDown;
@@ -61,14 +59,17 @@ void DownloadPopup::ShowForm(Form form) {
   if (!asks && !IsInvoking(kTips)) InvokeRepeating(kTips, 0, kSetRandomTipTime, [this] { RandomTipManager(); });
 }
 
-void DownloadPopup::RandomTipManager() { DownLoadTipText->SetText(Tr(kTexts, Random().Range(kFirstTip, kLastTip + 1))); }
+void DownloadPopup::RandomTipManager() {
+  DownLoadTipText->SetText(Tr(kTexts, Random().Range(kFirstTip, kLastTip + 1)));
+}
 
 void DownloadPopup::LoadingAnimation(float progress) {
   progress = Clamp01(progress);
   LoadingScrollbar->SetValue(progress);
   LoadingScrollbar->text->SetText(FormatFixed(progress * 100, 0) + "%");
   RectTransform& icon = RectOf(LoadingIcon);
-  icon.SetAnchoredPosition({RectOf(LoadingScrollbar->object()).Size().x * (progress - 0.5f), icon.AnchoredPosition().y});
+  icon.SetAnchoredPosition(
+      {RectOf(LoadingScrollbar->object()).Size().x * (progress - 0.5f), icon.AnchoredPosition().y});
 }
 
 Task<> DownloadPopup::Open() {

@@ -2,11 +2,11 @@
 #include "content/download/rovo_asset_bundle_down_manager.h"
 #include "content/loaders/bundle_manager.h"
 #include "content/text/localization_manager.h"
+#include "engine/platform/browser.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/other_data_manager.h"
 #include "gamestate/sample_web_view.h"
 #include "gamestate/scene_names.h"
-#include "engine/platform/browser.h"
 #include "gamestate/upcalls.h"
 #include "startup/loading_game_director_controller.h"
 #include "startup/loading_migration_popup_controller.h"
@@ -117,7 +117,8 @@ void Director::OpenSupportWeb() {
 
 void Director::ShowMigrationPopup() {
   MigrationPopup->ShowMigratoinMenu();
-  CommonAnimation::Instance().PopUp(MigrationPopup->object(), true, true, {}, false, CommonAnimation::kDefaultTime, true);
+  CommonAnimation::Instance().PopUp(MigrationPopup->object(), true, true, {}, false, CommonAnimation::kDefaultTime,
+                                    true);
   ShowDataItem(false);
 }
 

@@ -18,7 +18,8 @@ using gamestate::Store;
 // Keys of the "loading" texts
 constexpr int kCheckFailed = 36, kMovedLately = 37, kRegisteredAlready = 38, kRegistrationFailed = 42, kRefused = 43;
 constexpr int kRegisteredTitle = 44, kRegistered = 45, kDumpFailed = 89, kRegistrationExists = 97;
-constexpr int kOwnId = 57, kFetchFailed = 58, kWrongPassword = 59, kMovedAlready = 60, kExpired = 61, kNotRegistered = 62;
+constexpr int kOwnId = 57, kFetchFailed = 58, kWrongPassword = 59, kMovedAlready = 60, kExpired = 61,
+              kNotRegistered = 62;
 constexpr int kInstallFailed = 63, kFetchedTitle = 64, kFetched = 65, kCompletionRefused = 67;
 
 paths::Path DumpFile() { return paths::PersistentData() / "user_dump.sql"; }

@@ -44,10 +44,10 @@ void BuildNamePopup(Object& canvas, Ref<Director> director) {
   button->registPopupController = naming;
 
   Dimmer(root);
-  const auto popup = Popup(root, {.size = {1160, 560},
-                                  .title = {"loading", 16},
-                                  .buttons = {Main("Regist_Button", {"loading", 1004},
-                                                   [button] { button->Push_Button("regist"); })}});
+  const auto popup =
+      Popup(root, {.size = {1160, 560},
+                   .title = {"loading", 16},
+                   .buttons = {Main("Regist_Button", {"loading", 1004}, [button] { button->Push_Button("regist"); })}});
   Icon(popup.body, "startup/runner", Left(10, 0, 250, 220));
   naming->regist_input_field = TextInput(popup.body, "NameInput", {"loading", 15}, TopRight(-20, -24, 740, 116));
   LeftLabel(popup.body, {"loading", 1005}, TopRight(-20, -156, 720, 100), kSmallText, kQuiet);
@@ -55,10 +55,10 @@ void BuildNamePopup(Object& canvas, Ref<Director> director) {
 
 void BuildDataPopup(Object& canvas, Ref<Director> director) {
   director->DataItemMask = Hidden(Dimmer(canvas, "DataItemMask"))->object();
-  const auto popup = Popup(canvas, {.name = "DataItemPopup",
-                                    .size = {1400, 880},
-                                    .title = {"loading", 29},
-                                    .close = [director] { director->ShowDataItem(false); }});
+  const auto popup =
+      Popup(canvas, {.name = "DataItemPopup", .size = {1400, 880}, .title = {"loading", 29}, .close = [director] {
+                       director->ShowDataItem(false);
+                     }});
   director->DataItemPopup = Folded(popup.root);
 
   Object& rows = Column(popup.body, Fill(), {.gap = 16});

@@ -39,8 +39,9 @@ void BuildButtons(Object& canvas, Ref<Director> director) {
                                       [start] { start->Push_Button("start"); });
   TweenScale(director->start_button->object(), Vec3(1.05f), 0.8f).SetEase(Ease::kInOutSine).SetLoops(-1, Loop::kYoyo);
 
-  director->data_recover_button = TileButton(canvas, "Btn_Data", kInfo, "theme/gear", {"loading", 29},
-                                             BottomRight(-30, 30, 190, 170), [director] { director->ShowDataItem(true, true); });
+  director->data_recover_button =
+      TileButton(canvas, "Btn_Data", kInfo, "theme/gear", {"loading", 29}, BottomRight(-30, 30, 190, 170),
+                 [director] { director->ShowDataItem(true, true); });
   director->play_movie_button = TileButton(canvas, "Btn_Movie", kPink, "theme/play", {"loading", 1002},
                                            BottomRight(-240, 30, 190, 170), {director, &Director::PlayMovie});
 }

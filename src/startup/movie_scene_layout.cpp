@@ -148,9 +148,12 @@ void BuildMovieScene() {
 
   film->camera = camera;
   film->piglet = AddTitlePig("piglet", kPigletsBed, 160);
-  film->herd = {AddTitlePig("peach", {-5.2f, 0, 1.5f}, 140),     AddTitlePig("moo", {-3.4f, 0, 5.6f}, 170),
-                AddTitlePig("melon", {1, 0, 6}, 200),            AddTitlePig("scarecrow", {5.6f, 0, 3.9f}, 220),
-                AddTitlePig("strawberry", {4.4f, 0, -0.9f}, 230), AddTitlePig("saddleback", {-0.5f, 0, -1.9f}, 120)};
+  film->herd = {AddTitlePig("peach", {-5.2f, 0, 1.5f}, 140),
+                AddTitlePig("moo", {-3.4f, 0, 5.6f}, 170),
+                AddTitlePig("melon", {1, 0, 6}, 200),
+                AddTitlePig("scarecrow", {5.6f, 0, 3.9f}, 220),
+                AddTitlePig("strawberry", {4.4f, 0, -0.9f}, 230),
+                AddTitlePig("saddleback", {-0.5f, 0, -1.9f}, 120)};
   film->bowl = Hidden(SpawnModel("startup/bowl"));
   film->apple = Hidden(SpawnModel("startup/apple"));
 

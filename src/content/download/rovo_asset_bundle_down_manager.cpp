@@ -5,9 +5,9 @@
 #include "content/loaders/sync_addressables.h"
 #include "content/settings/settings_files.h"
 #include "datastore/numbers.h"
+#include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
 #include "gamestate/upcalls.h"
-#include "engine/scene/scenes.h"
 
 namespace marl {
 namespace {
