@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
 #include "startup/startup_scenes.h"
+#include "startup/check/load_fbx_manager.h"
 #include "ui/overlay/common_ui_manager.h"
 
 namespace marl {
@@ -41,6 +42,7 @@ void RegisterScenes() {
   // The hunt
 
   // For developers
+  Scenes::Register(kCheckFBX, BuildCheckFBXScene);
 }
 
 }  // namespace marl

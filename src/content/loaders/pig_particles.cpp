@@ -27,8 +27,8 @@ PigParticleSet Aura(ParticleShape shape, Color color) {
 const PigParticleSet* SpecialParticles(const std::string& model_name) {
   static const std::map<std::string, PigParticleSet> sets = {
       {"Pig508",
-       {{{.shape = ParticleShape::kPuff,
-          .colors = {Rgb(0xffd23f), Rgb(0xff8a3d), kWhite},
+       {{{.shape = ParticleShape::kPetal,
+          .colors = {Rgb(0x68c455), Rgb(0xff9fb8), Rgb(0xffe066)},
           .rate = 28,
           .loop = true,
           .lifetime = {0.35f, 0.6f},
@@ -36,12 +36,12 @@ const PigParticleSet* SpecialParticles(const std::string& model_name) {
           .direction = -kForward,
           .spread = 14,
           .size = {0.22f, 0.34f},
-          .end_size = 1.8f,
+          .spin = {-180, 180},
           .world_space = true}}}},
       {"Pig514", {{Rising(ParticleShape::kStar, {Rgb(0xffd23f), Rgb(0xff8fb3), Rgb(0x8fd8ff)}, 16)}}},
-      {"Pig553", Aura(ParticleShape::kPetal, Rgb(0xff9fb8))},
-      {"Pig554", Aura(ParticleShape::kStar, Rgb(0xffd23f))},
-      {"Pig555", Aura(ParticleShape::kRing, Rgb(0x8fd8ff))},
+      {"Pig553", Aura(ParticleShape::kDot, Rgb(0xffb45c))},
+      {"Pig554", Aura(ParticleShape::kSquare, Rgb(0xfff2a8))},
+      {"Pig555", Aura(ParticleShape::kStar, Rgb(0x8fd8ff))},
   };
   const auto found = sets.find(model_name);
   return found == sets.end() ? nullptr : &found->second;
