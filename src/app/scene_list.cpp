@@ -2,8 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
-#include "startup/startup_scenes.h"
 #include "startup/check/load_fbx_manager.h"
+#include "startup/startup_scenes.h"
 #include "ui/overlay/common_ui_manager.h"
 
 namespace marl {

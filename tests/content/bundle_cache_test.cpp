@@ -88,7 +88,8 @@ TEST(Catalog, RefusesBundleNamesThatLeadOutOfTheFolder) {
     return Catalog::Parse(R"({"bundles": [{"assets": [], "file": ")" + file + R"("}]})");
   };
   EXPECT_THAT(parse("pigs_01.bundle")->Bundles(), ElementsAre("pigs_01.bundle"));
-  for (const char* name : {"../../appv2.db", "../x.bundle", "/x.bundle", "appv2.db", ""}) EXPECT_ANY_THROW(parse(name)) << name;
+  for (const char* name : {"../../appv2.db", "../x.bundle", "/x.bundle", "appv2.db", ""})
+    EXPECT_ANY_THROW(parse(name)) << name;
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(Loaders, EveryFoodPieceOfEquipmentAndDecorationLoadsWithItsClips) {
 }
 
 TEST_F(Loaders, EveryFenceTruckAndFlowerBedDressesAllItsSlots) {
-  for (const auto& [type, slots] : {std::pair{adornment_type::kFence, 5}, {adornment_type::kTruck, 3}, {adornment_type::kFlowerBush, 1}}) {
+  for (const auto& [type, slots] :
+       {std::pair{adornment_type::kFence, 5}, {adornment_type::kTruck, 3}, {adornment_type::kFlowerBush, 1}}) {
     for (const auto& item : Store().GetItemTypeList(type)) {
       Enter("FarmScene");
       Object& world = Object::Create();
@@ -187,7 +188,8 @@ TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
     Enter("FarmScene");
     return manager.CommonTreeMaterial->MainTexture() ? manager.CommonTreeMaterial->MainTexture()->name : "plain";
   };
-  for (const auto& [month, season] : {std::pair{2, "winter"}, {3, "summer"}, {4, "spring"}, {9, "summer"}, {11, "autumn"}, {12, "winter"}}) {
+  for (const auto& [month, season] :
+       {std::pair{2, "winter"}, {3, "summer"}, {4, "spring"}, {9, "summer"}, {11, "autumn"}, {12, "winter"}}) {
     EXPECT_EQ(look_in(month), "common_" + std::string(season));
   }
   manager.LandscapeData.ReadChoice("5,1");

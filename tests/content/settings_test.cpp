@@ -9,11 +9,10 @@ TEST(SettingsJson, MapsKeepTheirOrderAndTheLastOfARepeatedKey) {
   const auto record = ReadSettingsJson<ClassSpecialPigData>(R"({"Unknown": 1, "Version": "7",
       "SpecialPigGrowingData": {"m_values": ["1", "2", "3"], "m_keys": ["b", "a", "b"]},
       "SpecialPigiconData": {"m_keys": ["a", "b", "c"], "m_values": ["1", "2"]}})");
-  const std::string canonical =
-      R"({"Version":"7","SpecialPigiconData":{"m_keys":[],"m_values":[]},)"
-      R"("SpecialPigGrowingData":{"m_keys":["b","a"],"m_values":["3","2"]},)"
-      R"("SpecialPigGrowingControlData":{"m_keys":[],"m_values":[]},)"
-      R"("PigSleepParticlePosControlData":{"m_keys":[],"m_values":[]}})";
+  const std::string canonical = R"({"Version":"7","SpecialPigiconData":{"m_keys":[],"m_values":[]},)"
+                                R"("SpecialPigGrowingData":{"m_keys":["b","a"],"m_values":["3","2"]},)"
+                                R"("SpecialPigGrowingControlData":{"m_keys":[],"m_values":[]},)"
+                                R"("PigSleepParticlePosControlData":{"m_keys":[],"m_values":[]}})";
   EXPECT_EQ(WriteSettingsJson(record), canonical);
   EXPECT_EQ(WriteSettingsJson(ReadSettingsJson<ClassSpecialPigData>(canonical)), canonical);
   for (const char* malformed : {"", "[]", R"({"Version": 7})"}) {

@@ -32,13 +32,13 @@ void BuildPaddock() {
 void BuildControls(Manager& manager) {
   using namespace theme;
   Object& canvas = manager.object();
-  const auto panel = Panel(canvas, "Controls", Right(-60, -60, 620, 860));
+  const auto panel = Panel(canvas, "Controls", Right(-50, -60, 700, 770));
   Object& rows = Column(panel, Fill(36));
   manager.Pigicon = Icon(Well(rows, "Portrait", Height(250)), {}, Fill(8));
   manager.PigMenu = Choice(rows, "PigMenu", {});
   Object& by_number = Group(rows, "ByNumber", Height(96));
-  manager.PigMenuInputField = TextInput(by_number, "PigMenuInputField", {"check", 1}, Fill({0, 0, 210, 0}));
-  InfoButton(by_number, "Btn_Load", {"check", 2}, RightStrip(190), &Manager::InputFieldCreatePig);
+  manager.PigMenuInputField = TextInput(by_number, "PigMenuInputField", {"check", 1}, Fill({0, 0, 190, 0}));
+  InfoButton(by_number, "Btn_Load", {"check", 2}, RightStrip(175), &Manager::InputFieldCreatePig);
   MainButton(rows, "Btn_Auto", {"check", 3}, Height(kButtonHeight), &Manager::AutoCheckFBX);
   manager.ErrorText = Named("ErrorText", Hidden(Label(rows, {"check", 4}, Height(60), {.color = kAlert})));
   manager.AutoCheckStatesText = Hidden(Label(rows, "", Height(60), {.color = kGo.edge}));
