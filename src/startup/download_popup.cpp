@@ -36,7 +36,10 @@ Task<bool> DownloadPopup::ShowDownLoadInfo(int file_count, float megabytes) {
   co_return accepted;
 }
 
-void DownloadPopup::ShowDownloading() { ShowForm(Form::kTransfer); }
+void DownloadPopup::ShowDownloading() {
+  ShowForm(Form::kTransfer);
+  LoadingAnimation(0);
+}
 
 void DownloadPopup::ShowDownABFIleQuantity(int file_index, int file_count) {
   DownABFIleQuantityText->SetText(fmt::format("{}/{}", file_index + 1, file_count));
@@ -73,6 +76,7 @@ void DownloadPopup::LoadingAnimation(float progress) {
 }
 
 Task<> DownloadPopup::Open() {
+  dimmer->SetActive(true);
   DownLoadUIObj->SetActive(true);
   co_await Scale(*DownLoadUIObj, true);
   GameDirectorController->StartLoadingTextManager(false);
@@ -81,6 +85,7 @@ Task<> DownloadPopup::Open() {
 Task<> DownloadPopup::Close() {
   LoadingDataText->object().SetActive(false);
   CancelInvoke(kTips);
+  dimmer->SetActive(false);
   return Scale(*DownLoadUIObj, false);
 }
 

@@ -26,7 +26,7 @@ class DownloadPopup : public DownloadScreen {
 
   // Set by the layout
   Ref<Loading_GameDirectorController> GameDirectorController;
-  Ref<Object> DownLoadUIObj, CheckDownLoadEndMask, GroupButton, GroupInfo, GroupFigures, LoadingIcon;
+  Ref<Object> DownLoadUIObj, dimmer, CheckDownLoadEndMask, GroupButton, GroupInfo, GroupFigures, LoadingIcon;
   Ref<Text> TitleText, DownLoadStatesInfoText, DownABFIleSizeText, DownABFIleQuantityText, DownLoadTipText;
   Ref<Text> LoadingDataText;
   Ref<theme::BarView> LoadingScrollbar;

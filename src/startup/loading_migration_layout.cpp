@@ -72,7 +72,7 @@ void BuildMigrationPopup(Object& canvas, Ref<Loading_GameDirectorController> dir
   Object& signing = BuildForm(*popup->fbauth_obj, 7, Info("Btn_Help", Loading(31), &Migration::OpenManual));
   popup->fbauth_button_text = CaptionOf(InfoButton(signing, "Btn_SignIn", " ", Height(140), &Migration::AskToSignIn));
 
-  popup->warning_popup = BuildPanel(popup.root, "Warning", {1240, 790}, Loading(1024), kMain);
+  popup->warning_popup = BuildPanel(popup.root, "Warning", {1160, 660}, Loading(1024), kMain);
   popup->error_popup = BuildPanel(popup.root, "Error", {1100, 520}, Loading(1025), kDanger);
   popup->result_popup = BuildPanel(popup.root, "Result", {1160, 620}, "", kGo);
 }

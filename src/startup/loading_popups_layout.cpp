@@ -29,11 +29,11 @@ void BuildGuidePopup(Object& canvas, Ref<Director> director) {
   Object& root = Hidden(Group(canvas, "Guide"));
   const auto guide = director->pelmo_tutorial = root.Add<Loading_PelmoPopopController>();
   Object& popup = *(guide->popup = Hidden(Group(root, "GuidePopup", Size(1560, 620))));
-  const auto speech = Panel(popup, "Speech", Right(0, 0, 1140, 500));
+  const auto speech = Panel(popup, "Speech", Right(0, -220, 1140, 470));
   guide->message_text = Label(speech, "", Fill({70, 170, 60, 40}), {.size = kLargeText});
   guide->button = MainButton(speech, "GuideNext", " ", Bottom(0, 36, 340, kButtonHeight));
   guide->button_text = CaptionOf(guide->button);
-  Bob(Icon(popup, "common/guide", BottomLeft(0, 0, 500, 596))->object(), 2, 1.1f);
+  Bob(Icon(popup, "common/guide", BottomLeft(0, -160, 500, 596))->object(), 2, 1.1f);
 }
 
 void BuildNamePopup(Object& canvas, Ref<Director> director) {
@@ -83,6 +83,7 @@ void BuildDownloadPopup(Object& canvas, Ref<Director> director) {
   director->download_manager->screen = view;
   view->CheckDownLoadEndMask = Hidden(Blocker(root, "CheckDownLoadEndMask"))->object();
 
+  view->dimmer = Hidden(Dimmer(root))->object();
   const auto popup = Popup(root, {.name = "DownloadPopup", .size = {1360, 680}, .title = "", .tone = kInfo});
   view->DownLoadUIObj = Folded(popup.root);
   view->TitleText = popup.title;

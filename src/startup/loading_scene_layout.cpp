@@ -13,12 +13,12 @@ using namespace theme;
 using Director = Loading_GameDirectorController;
 
 void BuildHerd() {
-  AddTitlePig("peach", {-3.7f, 0, 0.3f}, 150)->Potter(0.8f);
-  AddTitlePig("piglet", {-1.9f, 0, 2}, 170)->Potter(0.7f);
+  AddTitlePig("peach", {-3.9f, 0, 0.7f}, 150)->Potter(0.8f);
+  AddTitlePig("piglet", {-2.5f, 0, 3}, 170)->Potter(0.7f);
   AddTitlePig("moo", {-5.9f, 0, 3.2f}, 130)->Potter(0.8f);
-  AddTitlePig("scarecrow", {1.2f, 0, 3.4f}, 200)->Potter(1);
-  AddTitlePig("strawberry", {3.8f, 0, 0.3f}, 215)->Potter(0.8f);
-  AddTitlePig("melon", {-2.7f, 0, 5.6f}, 120)->Potter(0.8f);
+  AddTitlePig("scarecrow", {0.7f, 0, 4.6f}, 200)->Potter(1);
+  AddTitlePig("strawberry", {3.5f, 0, 2.4f}, 215)->Potter(0.8f);
+  AddTitlePig("melon", {-3, 0, 6}, 120)->Potter(0.8f);
   AddTitlePig("saddleback", {6.3f, 0, 3.6f}, 235)->Play("sleep");
 }
 

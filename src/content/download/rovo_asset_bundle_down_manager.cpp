@@ -190,9 +190,9 @@ Task<> Manager::DownLoadABFile(std::string abName) {
     transfer_ = std::make_shared<http::Progress>();
     const TaskHandle fetch = http::Fetch({.url = BundleUrl(abName), .save_to = file, .progress = transfer_});
     while (!fetch.IsDone()) {
-      const float share = transfer_->total > 0 ? static_cast<float>(transfer_->received) / transfer_->total : 0;
-      screen->LoadingAnimation(Clamp01(share / kFullBarShare));
       co_await NextFrame();
+      if (transfer_->total <= 0) continue;
+      screen->LoadingAnimation(static_cast<float>(transfer_->received) / transfer_->total / kFullBarShare);
     }
   } while (std::exchange(transfer_, nullptr)->abort);
 }
