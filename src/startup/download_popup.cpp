@@ -14,7 +14,10 @@ constexpr char kTexts[] = "downloadfile", kTips[] = "RandomTipManager";
 constexpr int kTitle = 1, kDownloading = 2, kFirstTip = 4, kLastTip = 8, kQuestion = 10, kPreparingTitle = 14;
 constexpr float kSetRandomTipTime = 5;
 
-Task<> ShowOpenAdSoon() { co_await Milliseconds(1500); }
+Task<> ShowOpenAdSoon() {
+  co_await Milliseconds(1500);
+  Ads().ShowOpenAdManager();
+}
 
 Task<> Scale(Object& popup, bool open) {
   const auto& motion = open ? PopData().SetPopUp : PopData().SetPopDown;

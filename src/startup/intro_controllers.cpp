@@ -7,6 +7,7 @@
 #include "gamestate/owner.h"
 #include "gamestate/scene_names.h"
 #include "startup/sign_in_service.h"
+#include "ui/ads/ad_manager.h"
 
 namespace marl {
 
@@ -33,6 +34,9 @@ void Intro_GameSettingsController::Start() {
   if (!edition.HasRecord()) return;
 
   const auto record = edition.CurrentRecord();
+  Ads().RewardedAdUnitId = record["AD_ID_ANDROID_REWARD"];
+  Ads().InterstitialAdUntId = record["AD_ID_ANDROID_INTERSTITIAL"];
+  Ads().Initialize();
   LifeCycleManager::InitAttribution(record["ATTRIBUTION_APP_KEY"]);
   if (gamestate::OwnerNo() != 0) return;
   gamestate::SetFlag("isTutorialLoging", true);

@@ -13,6 +13,7 @@
 #include "startup/first_start_popups.h"
 #include "startup/loading_game_director_controller.h"
 #include "startup/startup_requests.h"
+#include "ui/features/popup_message_controller.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -107,6 +108,7 @@ Task<> Loading_GameDirectorController::CheckServerData() {
   OtherDataManager::GetInstance().UpdateAuctionBid(nullptr);
   OtherDataManager::GetInstance().UpdateAuctionExBid(nullptr);
   startup::UpdateNewsData();
+  PopupMessageController::CheckPopupMessageData();
   Passes(co_await startup::GetInfoData());
   Passes(co_await startup::SendOwnerInfo());
   CheckLocalData();

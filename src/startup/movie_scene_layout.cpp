@@ -17,7 +17,7 @@ constexpr int kWaltzTrack = 6, kMunchSound = 1, kHeartsSound = 41;
 constexpr int kFirstSubtitle = 1030;
 constexpr Vec3 kBowl{0, 0, 1.6f}, kPigletsBed{-3.4f, 0, -0.6f}, kApple{-1.3f, 0, -1.1f};
 
-// The smallest pig is first up and last to breakfast, and the apple tree makes it up to her.
+// The smallest pig is first up and last to breakfast, and an unseen hand makes it up to her.
 class BreakfastFilm : public MoviePlayer {
  public:
   Ref<Camera> camera;
@@ -102,7 +102,7 @@ class BreakfastFilm : public MoviePlayer {
 
   Task<> Finale() {
     NextSubtitle();
-    co_await Glide({0, 4.4f, -11}, {0, 2.3f, 3}, 3);
+    co_await Glide({-0.4f, 3, -9.5f}, {-0.4f, 1.5f, 3}, 3);
     for (const auto& pig : herd) {
       TweenRotate(pig->object(), {0, 180, 0}, 0.5f);
       pig->Perform("eat end");
@@ -123,7 +123,9 @@ class BreakfastFilm : public MoviePlayer {
     const auto step = [=, this, from = camera->object().Position(), looked_at = look_at_](float t) {
       Cut(glm::mix(from, position, t), glm::mix(looked_at, look_at, t));
     };
-    co_await TweenValue(this, 0.f, 1.f, seconds, step).SetEase(Ease::kInOutSine);
+    glide_.Kill();
+    glide_ = TweenValue(this, 0.f, 1.f, seconds, step).SetEase(Ease::kInOutSine);
+    co_await glide_;
   }
 
   static Task<> Drop(Object& thing, Vec3 place) {
@@ -132,6 +134,7 @@ class BreakfastFilm : public MoviePlayer {
     co_await TweenMove(thing, place, 1).SetEase(Ease::kOutBounce);
   }
 
+  Tween glide_;
   Vec3 look_at_{0};
   int line_ = 0;
 };

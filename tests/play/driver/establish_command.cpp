@@ -1,4 +1,4 @@
-// `establish`: turns an owner who has just registered into one who has played for some days.
+// `establish`: turns an owner who has just registered into one who has played for some days, and accepts the download.
 #include "datastore/numbers.h"
 #include "gamestate/building_data_manager.h"
 #include "gamestate/life_cycle_manager.h"
@@ -86,6 +86,11 @@ const Command establish("establish", 0, 0, [](Driver& driver, const Words&) {
     const Task<bool> report = PigDataManager::GetInstance().SendPigDataASync(pig_no, PigDataManager::kReportArrival, 1);
     if (!driver.WaitUntil([&] { return report.IsDone(); }) || !report.Result()) Fail("the server refused a pig");
   }
+  // After this lesson a download brings an advertisement with it, which would cover the map.
+  Store().DeleteTutorial(tutorial::kGoToBoard);
+  driver.RunLine("tap Btn_Download");
+  driver.RunLine("expect DownloadPopup/Progress");
+  Store().SetTutorial(tutorial::kGoToBoard, true);
 });
 
 }  // namespace

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kContainerHeader = "RovoMarl";
 constexpr int kBrotliQuality = 4;
-constexpr double kMegabyte = 1024 * 1024;
+constexpr double kMegabyte = 1e6;  // as the download counts them
 const std::string kServed = "server/ab/v17/";
 const std::string kPackaged = "packaged/default_ab/android/";
 const std::string kListings = "listings/";

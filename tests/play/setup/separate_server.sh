@@ -1,0 +1,21 @@
+# For the shell plays: a marl-server with content of its own in $work/content, and `play FOLDER` for a script on the
+# standard input. Each play is a new start of the game.
+set -euo pipefail
+bin=$(realpath "$1")
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+work=$(mktemp -d)
+cp -r "$bin/../share/marl/server" "$work/content"
+
+start_server() {
+  exec {output}< <(exec "$bin/marl-server" --data "$work/server" --content "$work/content" --listen 127.0.0.1:0)
+  server=$!
+  read -r _ _ url <&"$output"
+}
+stop_server() {
+  kill "$server"
+  wait "$server" || true
+}
+play() { "$bin/marl-drive" --data "$work/$1" --server "$url" --now "$(date -u '+%F %T')" -; }
+
+trap 'stop_server; rm -rf "$work"' EXIT
+start_server

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "content/download/bundle_system.h"
+#include "content/download/rovo_asset_bundle_down_manager.h"
+#include "content/loaders/bundle_manager.h"
+#include "datastore/store_tools.h"
+#include "datastore/util.h"
+#include "engine/base/settings.h"
+#include "gamestate/upcalls.h"
+#include "server/game_server.h"
+#include "tests/support/test_support.h"
+
+namespace marl {
+namespace {
+
+namespace fs = std::filesystem;
+using http::Verdict;
+using testing::ElementsAre;
+
+// A player who agrees to everything.
+struct WillingScreen : DownloadScreen {
+  Task<bool> ShowDownLoadInfo(int, float) override { co_return true; }
+  void ShowDownloading() override {}
+  void ShowDownABFIleQuantity(int, int) override { CallIfSet(std::exchange(before_transfer, {})); }
+  Task<> ShowPreparing() override { co_return; }
+  void LoadingAnimation(float) override {}
+  Task<> Close() override { co_return; }
+  void BlockTouches(bool) override {}
+  void OpenAdControl() override {}
+  void ResumeStatusText() override {}
+  void OpenFirstScene() override { opened = true; }
+
+  Action before_transfer;
+  bool opened = false;
+};
+
+class ContentDownload : public testing::Test, gamestate::Upcalls {
+ protected:
+  void SetUp() override {
+    datastore::UseDataDir(TestScratchDir() / "device");
+    SetSetting("game_server_url", server_.Url());
+    http::SetLockstep(true);
+    gamestate::SetUpcalls(this);
+    Object& object = Object::Create("Download");
+    (manager_ = object.Add<Rovo_AssetBundleDownManager>())->screen = screen_ = object.Add<WillingScreen>();
+    Pass();
+  }
+  void TearDown() override {
+    Application::Shutdown();
+    http::CancelAll();
+    ResetSingletons();
+    gamestate::SetUpcalls(nullptr);
+  }
+  void ShowError(int code, Action) override { errors_.push_back(code); }
+
+  static void Pass() {
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrame();
+      WaitForWorkers();
+    }
+  }
+  void Run() {
+    manager_->CallDownLoadAssetBundle();
+    Pass();
+  }
+  static void UseServerContent() { Rovo_LoadAssetBundleManager::Instance().IsTouchFixData = true; }
+  static fs::path Containers() { return Rovo_AssetBundleSystem::Instance().NewCreatePath(); }
+  static fs::path Decoded() { return Rovo_AssetBundleSystem::Instance().NewDecryptorPath(); }
+  static fs::path Package() { return paths::Packaged() / "default_ab" / "android"; }
+
+  GameServer server_{{.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
+  http::Recorder requests_;
+  Ref<Rovo_AssetBundleDownManager> manager_;
+  Ref<WillingScreen> screen_;
+  std::vector<int> errors_;
+};
+
+TEST_F(ContentDownload, AnUnfinishedOrDamagedCopyOfThePackageIsMadeAgainWithoutAWord) {
+  const Action mishaps[] = {[] { fs::create_directories(Containers()); },
+                            [] { fs::remove(ListBundles(Containers()).back()); },
+                            [] { fs::resize_file(ListBundles(Containers()).front(), 100); }};
+  for (const Action& mishap : mishaps) {
+    mishap();
+    RemoveFolder(Decoded());
+    Run();
+    EXPECT_TRUE(std::exchange(screen_->opened, false));
+    EXPECT_EQ(ListBundles(Decoded()).size(), ListBundles(Package()).size());
+  }
+  EXPECT_THAT(errors_, ElementsAre());
+}
+
+TEST_F(ContentDownload, ADamagedOrMissingPackageIsReported) {
+  const fs::path share = TestScratchDir() / "share", package = share / "packaged" / "default_ab" / "android";
+  fs::create_directories(package);
+  fs::copy(Package(), package);
+  fs::copy(paths::Packaged() / "content", share / "packaged" / "content");
+  paths::SetShareDir(share);
+
+  fs::resize_file(ListBundles(package).front(), 100);
+  Run();
+  EXPECT_THAT(errors_, ElementsAre(108));
+  EXPECT_FALSE(fs::exists(Decoded()));
+  fs::remove_all(package);
+  Run();
+  EXPECT_THAT(errors_, ElementsAre(108, 108));
+  EXPECT_FALSE(screen_->opened);
+  paths::SetShareDir({});
+}
+
+TEST_F(ContentDownload, ACatalogThatPointsOutsideItsFolderChangesNothing) {
+  Run();
+  UseServerContent();
+  requests_.Next("/ab/v17/DataVersion.txt", Verdict::Answer("7"));
+  requests_.Next("/ab/v17/catalog_7.json",
+                 Verdict::Answer(R"({"bundles": [{"file": "../../appv2.db/.bundle", "size": 1, "assets": []}]})"));
+  Run();
+  EXPECT_THAT(errors_, ElementsAre(100));
+  EXPECT_THAT(ListCatalogs(Containers()), ElementsAre(Containers() / "catalog_0.json"));
+  EXPECT_EQ(ListBundles(Containers()).size(), ListBundles(Package()).size());
+}
+
+TEST_F(ContentDownload, APauseAbortsTheTransferAndAResumeRepeatsIt) {
+  UseServerContent();
+  screen_->before_transfer = [this] { requests_.Otherwise(Verdict::Stall()); };
+  Run();
+  const std::string stalled = requests_.Take().back().Path();
+  requests_.Otherwise({});
+  Application::SetPaused(true);
+  Pass();
+  EXPECT_TRUE(requests_.Take().empty());
+
+  Application::SetPaused(false);
+  Pass();
+  EXPECT_EQ(requests_.Take().at(0).Path(), stalled);
+  EXPECT_TRUE(screen_->opened);
+  EXPECT_THAT(errors_, ElementsAre());
+}
+
+}  // namespace
+}  // namespace marl
