@@ -68,9 +68,9 @@ Task<> Director::Repair() {
   Reload();
 }
 
-Task<> Director::DeleteAllAB() {
+void Director::DeleteAllAB() {
   ShowDataItem(false);
-  const std::string size = co_await all_content_size_;
+  const std::string size = all_content_size_.IsDone() ? all_content_size_.Result() : "?";
   const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", size);
   Rovo_LoadAssetBundleManager::Instance().IsTouchFixData = true;
   const auto on_yes = [] {

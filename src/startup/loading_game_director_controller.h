@@ -39,7 +39,7 @@ class Loading_GameDirectorController : public Component {
 
   void ShowDataItem(bool states, bool ask_size = false);
   void DeleteData();
-  Task<> DeleteAllAB();
+  void DeleteAllAB();
   Task<> DeleteUserDB();
   void OpenSupportWeb();
   void ShowMigrationPopup();

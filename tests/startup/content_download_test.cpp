@@ -68,7 +68,8 @@ class ContentDownload : public testing::Test, gamestate::Upcalls {
   static fs::path Decoded() { return Rovo_AssetBundleSystem::Instance().NewDecryptorPath(); }
   static fs::path Package() { return paths::Packaged() / "default_ab" / "android"; }
 
-  GameServer server_{{.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
+  GameServer server_{
+      {.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
   http::Recorder requests_;
   Ref<Rovo_AssetBundleDownManager> manager_;
   Ref<WillingScreen> screen_;

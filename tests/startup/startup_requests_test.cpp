@@ -43,13 +43,15 @@ class StartUp : public testing::Test {
   }
   std::string Sent(const std::string& field) { return requests_.Take().back().Field(field); }
 
-  GameServer server_{{.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
+  GameServer server_{
+      {.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
   http::Recorder requests_;
 };
 
 TEST_F(StartUp, VersionsCompareAsDecimals) {
-  const std::pair<const char*, int> cases[] = {{"0,1", 0},    {"0,0.99", 0},    {"0,1.05", kUpdateRequired}, {"0", 104},
-                                               {"-1,1", 100}, {"0,1.0.0", 100}, {"-9999", 102}};
+  const std::pair<const char*, int> cases[] = {{"0,1", 0},    {"0,0.99", 0}, {"0,1.05", kUpdateRequired},
+                                               {"0", 104},    {"-1,1", 100}, {"0,1.0.0", 100},
+                                               {"-9999", 102}};
   for (const auto& [reply, result] : cases) {
     requests_.Next("/update_version_info.php", Verdict::Answer(reply));
     EXPECT_EQ(Finish(CheckVersion()), result) << reply;
@@ -118,8 +120,8 @@ TEST(StartUpInput, NamesAndPasswords) {
   const std::pair<const char*, int> names[] = {{"ぶたぶたぶたぶた", 0}, {"         ", 81}, {"　", 82}, {"a、b", 83}};
   for (const auto& [name, error] : names) EXPECT_EQ(CheckOwnerName(name), error) << name;
 
-  const std::pair<const char*, int> passwords[] = {
-      {"1234567", 39}, {"abc_[]^`", 0}, {"1234567890123456", 0}, {"12345678901234567", 40}, {"abcd-efg", 41}, {" ", 86}};
+  const std::pair<const char*, int> passwords[] = {{"1234567", 39},           {"abc_[]^`", 0},  {"1234567890123456", 0},
+                                                   {"12345678901234567", 40}, {"abcd-efg", 41}, {" ", 86}};
   for (const auto& [password, text] : passwords) {
     EXPECT_EQ(Loading_Migration_PopupController::InputProblem(password, true), text) << password;
   }
