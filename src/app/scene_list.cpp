@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
+#include "hunt/hunt_layouts.h"
 #include "startup/check/load_fbx_manager.h"
 #include "startup/startup_scenes.h"
 #include "ui/overlay/common_ui_manager.h"
@@ -40,6 +41,8 @@ void RegisterScenes() {
   // Progress
 
   // The hunt
+  Scenes::Register(kHuntMenu, BuildHuntMenuScene);
+  Scenes::Register(kHuntPlay, BuildHuntPlayScene);
 
   // For developers
   Scenes::Register(kCheckFBX, BuildCheckFBXScene);

@@ -1,4 +1,7 @@
 #include "app/wiring.h"
+#include "hunt/hunt_common_script.h"
+#include "hunt/hunt_game_director.h"
+#include "hunt/hunt_ui_manager.h"
 #include "pigs/camera_controller.h"
 #include "pigs/piglet_generate.h"
 #include "pigs/weather.h"
@@ -37,6 +40,12 @@ struct InterfaceUpcalls : ui::Upcalls {
   // The shop and the auction
 
   // The hunt
+  bool IsEventHunt() override { return HuntGameDirector::Instance && HuntGameDirector::huntmode == HuntMode::Event; }
+  bool IsHuntCatchLesson() override {
+    return HuntCommonScript::Instance && HuntCommonScript::Instance->Tutorial == hunt_lesson::kRealHunt;
+  }
+  void KeepCaughtPig(int, const PigData& pig) override { Hunt_UIManager::Instance->GetPig(pig); }
+  void ReleaseCaughtPig() override { Hunt_UIManager::Instance->CatchPigNoEvent(); }
 };
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Commands that work the bow as a player does: they watch the screen and move the held mouse.
+#include "engine/input/devices.h"
+#include "hunt/aim_control.h"
+#include "hunt/hunt_scene_pig_generate.h"
+#include "tests/play/driver/targets.h"
+
+namespace marl::drive {
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+Vec2 Middle() { return Screen::Size() / 2.f; }
+
+bool IsBowReady() {
+  const auto bow = AImControl::Instance;
+  return bow && bow->IsEnabled() && !bow->Flying && !Touch::HitTest(Middle()).on_interface;
+}
+
+// Draws, brings the sight onto the point that `target` gives each frame, and lets go once that is `worth` it.
+void Shoot(Driver& driver, const std::function<Vec3()>& target, const std::function<bool()>& worth) {
+  if (!driver.WaitUntil(IsBowReady)) Fail("the bow is not ready");
+  const AImControl& bow = *AImControl::Instance;
+  driver.Press(Middle());
+  const Vec2 sight = AwaitVisible(driver, {"Sight"}).rect.Center();
+  const float close_enough = Screen::Height() / 150.f;
+  for (float seconds = 0;; seconds += kFrame) {
+    if (seconds > 12) Fail("the sight never comes onto the target");
+    const Vec2 off = Vec2(bow.mCamera->WorldToScreenPoint(target())) - sight;
+    if (seconds > 0.1f && glm::length(off) < close_enough && worth()) break;
+    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f, 20.f);
+    driver.MoveTo([goal] { return goal; }, kFrame);
+  }
+  driver.Release();
+  if (!bow.Flying) Fail("no arrow flew");
+}
+
+// Follows the nearest pig, ahead of it by the arrow's flight, until it keeps a steady course.
+void ShootAPig(Driver& driver) {
+  const auto& pigs = HuntScenePigGenerate::Instance->PigList;
+  if (!driver.WaitUntil([&] { return IsBowReady() && !pigs.empty(); })) Fail("there is no pig to shoot at");
+  driver.Wait(0.3f);
+  const Ref<HuntPigController> pig =
+      *std::ranges::min_element(pigs, {}, [](const auto& one) { return one->object().Position().z; });
+  const AImControl& bow = *AImControl::Instance;
+  Vec3 velocity{0};
+  float steady_seconds = 0;
+  const auto ahead = [&] {
+    const Vec3 before = std::exchange(velocity, pig->m_nav->Velocity()),
+               body = pig->Get<Collider>()->WorldBounds().center;
+    steady_seconds = glm::distance(before, velocity) < 0.05f ? steady_seconds + kFrame : 0;
+    return body + velocity * glm::distance(body, bow.object().Position()) / (bow.ShootSpeed * Time::kFixedDelta);
+  };
+  Shoot(driver, ahead,
+        [&] { return steady_seconds > 0.1f && (velocity == Vec3(0) || pig->m_nav->RemainingDistance() > 9); });
+}
+
+const Command shoot("shoot", 1, 1, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([&] { return IsBowReady() && !FindNamed(words[0].text).empty(); })) Fail("nothing to shoot at");
+  const Ref<Object> target = FindNamed(words[0].text).front();
+  Shoot(driver, [target] { return target->Get<Collider>()->WorldBounds().center; }, [] { return true; });
+});
+
+const Command shoot_wide("shoot-wide", 0, 1, [](Driver& driver, const Words& words) {
+  const Vec3 place = words.empty() ? Vec3(2, -5, 24) : Vec3(0, 8, 100);  // the near grass, or over the back
+  Shoot(driver, [place] { return place; }, [] { return true; });
+});
+
+const Command catch_pig("catch-pig", 0, 0, [](Driver& driver, const Words&) {
+  constexpr int kMostShots = 30;
+  const auto shows = [](const char* name) { return FindTouchable({name}).has_value(); };
+  const auto is_caught = [&] { return shows("Btn_TakeHome") || shows("Btn_Continue"); };
+  for (int turn = 0; turn < kMostShots && !is_caught(); ++turn) {
+    if (shows("Btn_Next")) {
+      driver.RunLine("tap-all Btn_Next");
+    } else {
+      ShootAPig(driver);
+    }
+    driver.WaitUntil([&] { return is_caught() || IsBowReady() || shows("Btn_Next"); });
+  }
+  if (!is_caught()) Fail("every arrow missed");
+});
+
+}  // namespace
+}  // namespace marl::drive
