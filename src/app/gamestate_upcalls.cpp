@@ -7,6 +7,7 @@
 #include "gamestate/server_request.h"
 #include "gamestate/upcalls.h"
 #include "progress/rewards/reward_popups.h"
+#include "trade/auction/auction_game_director.h"
 #include "ui/ads/ad_manager.h"
 #include "ui/features/buy_item_popup_controller.h"
 #include "ui/features/popup_message_controller.h"
@@ -93,6 +94,7 @@ struct GameStateUpcalls : gamestate::Upcalls {
   }
 
   // The auction
+  void StartAuctionOnExhibits() override { AuctionGameDirector::mStartTab = AuctionGameDirector::Tab::EXBID; }
 
   // The map
 };

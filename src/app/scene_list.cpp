@@ -5,6 +5,8 @@
 #include "hunt/hunt_layouts.h"
 #include "startup/check/load_fbx_manager.h"
 #include "startup/startup_scenes.h"
+#include "trade/auction/auction_game_director.h"
+#include "trade/pigcenter/pig_center_game_director.h"
 #include "ui/overlay/common_ui_manager.h"
 
 namespace marl {
@@ -37,6 +39,8 @@ void RegisterScenes() {
   // The square
 
   // Trade
+  Scenes::Register(kPigCenter, BuildPigCenterScene);
+  Scenes::Register(kAuction, BuildAuctionScene);
 
   // Progress
 

@@ -6,6 +6,7 @@
 #include "pigs/piglet_generate.h"
 #include "pigs/weather.h"
 #include "progress/rewards/reward_popups.h"
+#include "trade/pigcenter/pig_center_game_director.h"
 #include "ui/upcalls.h"
 
 namespace marl {
@@ -38,6 +39,9 @@ struct InterfaceUpcalls : ui::Upcalls {
   // The square
 
   // The shop and the auction
+  Ref<Object> ShopRankButton() override {
+    return PigCenter_GameDirector::Instance->piglets.at(shop::kGradeC).toggle->object();
+  }
 
   // The hunt
   bool IsEventHunt() override { return HuntGameDirector::Instance && HuntGameDirector::huntmode == HuntMode::Event; }

@@ -36,33 +36,28 @@ class ShipmentManager : public Component {
   const std::vector<PigData>& GetErrorData() const { return errorData; }
 
   // Buttons
-  void TouchShipment();
-  void TouchOtherScene();
-  void ClosShipmentConfirm();
-  void SetOffer();
+  Task<> TouchShipment();
+  Task<> TouchOtherScene();
+  Task<> ClosShipmentConfirm();
   void OfferOkBtnEvent();
-  void CloseShipmentMessageUI();
-  void TouchShowPrice();
+  Task<> CloseShipmentMessageUI();
+  void TouchShowPrice() { priceTween.Kill(); }
   void ShareManager();
-  void TouchOk();
-
-  void AnimationEndFreed() { pigMode = nullptr; }
+  Task<> TouchOk();
 
   // ---- Set by the layout
 
   Ref<Object> TruckObj;  // its collider takes dropped pigs
   Ref<Object> PigPos;
   Ref<TruckControl> truckControl;
-  Ref<Object> ShipmentSceneObj, SceneObjAddPos;
-  Ref<Camera> ShipmentAnimationCamera;
+  Ref<Object> ShipmentSceneObj;
 
-  Ref<Canvas> ShipmentCanvas;
   Ref<Graphic> ViewMask, FadeInOutImage;
-  Ref<Object> StageMask, ShipmentADTransitionsImage;
+  Ref<Object> ShipmentADTransitionsImage;
 
   Ref<Object> ShipmentUIObj;
   Ref<Image> PigPhoto, GenderShipmentConfirmImage;
-  Ref<Text> ConfirmPigKindText, ConfirmPigNameText, ConfirmGoOtherSceneBtnText;
+  Ref<Text> ConfirmPigKindText, ConfirmPigNameText;
   Ref<Button> ShipmentBtn, OtherSceneBtn;
 
   Ref<Object> OfferControlGroup;
@@ -88,14 +83,12 @@ class ShipmentManager : public Component {
 
   // Confirmation and departure (shipment_manager.cpp)
   bool IsFarm() const;
+  Task<> Confirm(bool may_teach);
   void ProcessingShipmentConfirmInfo(const PigData& data);
   void PigPositionControl(Object& pigObject);
-  void ShowError(int code);
-  Task<> ControlShowOfferUI();
-  Task<> SetMyOffer(bool offer);
+  void ControlShowOfferUI();
+  Task<> MoveToOtherScene(std::optional<bool> offer);  // only a male has an offer to make or withdraw
   Task<> Depart();
-  Task<> MoveToOtherScene();
-  Task<> Ship();
   Task<> OpenPanel(Ref<Object> panel);
   Task<> ClosePanel(Ref<Object> panel);
   Task<> Fade(float alpha);
@@ -106,8 +99,8 @@ class ShipmentManager : public Component {
   void HideSceneInterface(bool hidden);
   Task<> TruckMoveFrontEvent();
   void FirstProcessingShipmentResult();
-  Task<> ProcessingShipmentResult();
-  Task<> ShowMedalControl();
+  Task<> PriceCalculation(int price);
+  void ShowMedalControl();
   void BtnColorControl(bool canTouch);
   Task<> ADManager();
   Task<> ShipmentReset();
@@ -119,13 +112,11 @@ class ShipmentManager : public Component {
   Ref<PigSystem_PigController> pigControl;
   Ref<Camera> OriginalCam;
   std::function<void(bool)> closeUIMethod;
-  int deleteRentalPigNum = 0;
   bool isGetVoucherMedal = false;
   Vec3 TruckInitialPos{0}, TruckInitialRot{0}, TruckInitialScale{1};
   Ref<ShipmentAnimationManager> controlShipmentAnimation;
   Tween priceTween;
   std::vector<Ref<Canvas>> hidden_canvases_;
-  bool is_on_stage_ = false;
 };
 
 // The overlay, its truck and its hidden stage, for "FarmScene" or "SquareScene"; call it after BuildPigStage. The truck
