@@ -222,9 +222,9 @@ class Util {
   void DelPairsHistory(int no);
 
   int GetMyRecipeNo(int pigKind);
-  void SetMyRecipe(int bleedNo, int pigKind);  // keeps the first recipe of a kind
-  std::map<int, int> GetAllMyRecipe();         // recipe -> child kind
-  void SetBleedingComplete(int nType);         // quiet
+  void SetMyRecipe(int bleedNo, int pigKind);         // keeps the first recipe of a kind
+  std::vector<std::pair<int, int>> GetAllMyRecipe();  // recipe and child kind, as bought
+  void SetBleedingComplete(int nType);                // quiet
   std::vector<int> GetBleedingCompleteList();
 
   void DelTmpOfferList();

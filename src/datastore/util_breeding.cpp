@@ -90,10 +90,10 @@ void Util::SetMyRecipe(int bleedNo, int pigKind) {
                {"INSERT INTO my_recipe (bleedNo,pigKind) VALUES(?,?)", {bleedNo, pigKind}});
 }
 
-std::map<int, int> Util::GetAllMyRecipe() {
-  std::map<int, int> recipes;
+std::vector<std::pair<int, int>> Util::GetAllMyRecipe() {
+  std::vector<std::pair<int, int>> recipes;
   for (const IntMap& row : List(SelectFromUserDB("SELECT bleedNo,pigKind FROM my_recipe ORDER BY no"), AsInts)) {
-    recipes[row.at("bleedNo")] = row.at("pigKind");
+    recipes.emplace_back(row.at("bleedNo"), row.at("pigKind"));
   }
   return recipes;
 }

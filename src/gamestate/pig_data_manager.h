@@ -134,7 +134,7 @@ class PigDataManager : public Rovo_Singleton<PigDataManager> {
   }
   int GetMyRecipeNo(int pigKind) { return Store().GetMyRecipeNo(pigKind); }
   void SetMyRecipe(int bleedNo, int pigKind) { Store().SetMyRecipe(bleedNo, pigKind); }
-  std::map<int, int> GetAllMyRecipe(bool isExcludeLegend);  // recipe -> kind
+  std::vector<std::pair<int, int>> GetAllMyRecipe(bool isExcludeLegend);  // recipe and kind, as bought
 
   // ---- Reports, exhibits and offers (pig/requests.cpp)
 

@@ -129,7 +129,7 @@ TEST_F(Breeding, CountersRecipesFoundAndKindsCompleted) {
 
   for (const int recipe : {7, 12}) util().SetMyRecipe(recipe, 40);
   EXPECT_EQ(util().GetMyRecipeNo(40), 7);
-  EXPECT_EQ(util().GetAllMyRecipe(), (std::map<int, int>{{7, 40}}));
+  EXPECT_EQ(util().GetAllMyRecipe(), (std::vector<std::pair<int, int>>{{7, 40}}));
   for (const int kind : {901, 1, 300, 301, 1, 900, 902}) util().SetBleedingComplete(kind);
   EXPECT_THAT(util().GetBleedingCompleteList(), ElementsAre(901, 1, 300, 900));
 }

@@ -194,8 +194,8 @@ std::vector<std::pair<PigAboutData, PigAboutData>> PigDataManager::GetBleedingIn
   return parents;
 }
 
-std::map<int, int> PigDataManager::GetAllMyRecipe(bool isExcludeLegend) {
-  std::map<int, int> recipes = Store().GetAllMyRecipe();
+std::vector<std::pair<int, int>> PigDataManager::GetAllMyRecipe(bool isExcludeLegend) {
+  auto recipes = Store().GetAllMyRecipe();
   if (isExcludeLegend) {
     std::erase_if(recipes, [](const auto& recipe) {
       return Store().GetBleedingAbout(recipe.first)["isView"] == kLegendRecipeView;
