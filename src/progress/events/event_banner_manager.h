@@ -17,8 +17,6 @@ class Rovo_EventBannerManager : public Rovo_SingletonObject<Rovo_EventBannerMana
   void ControlScoreObject(bool states) { EventScoreObject->SetActive(states); }
   void ControlEventBanner();
 
-  bool OneTouch = false;  // the popup that it opened is still there
-
   // Set by the layout
   Ref<Button> EventBannerBtn;
   Ref<Image> picture;
@@ -30,10 +28,11 @@ class Rovo_EventBannerManager : public Rovo_SingletonObject<Rovo_EventBannerMana
   void ShowEventBannerManager(const std::string& scene);
 
   std::optional<EventAbout> event_about;
+  Ref<Component> OneTouch;  // the popup that it opened, while that is there
 };
 
 void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent);
-// Under the status over a landscape; beside the Info button over a menu.
+// Moves it to where the scene has room.
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene);
 
 }  // namespace marl

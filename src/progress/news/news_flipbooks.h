@@ -6,6 +6,7 @@
 
 #include "engine/canvas/controls.h"
 #include "gamestate/news_data_manager.h"
+#include "progress/news/news_pages.h"
 #include "progress/paper/page_turner.h"
 
 namespace marl {
@@ -22,29 +23,25 @@ class NewsFlipbooks : public PageTurner {
   int BookPages() const override { return LastNo; }
   void SetTotalPageAngle(float angle) override;
   static NewsType GetNewsType(int page);
+  void OpenAd(int slot);
 
   // The map binds all three, and shows the close button, which starts hidden. The paper shows and hides the arrows.
   Ref<Button> NewspaperCloseBut, NewspaperRightBut, NewspaperLeftBut;
 
- private:
-  struct Advertisement {
-    std::string link;
-    SpritePtr picture;  // unset: the slot's own
-  };
+  Ref<NewsFirstPageSetting> front_page;
+  Ref<NewsNextPageSetting> now_page, next_page;
 
+ private:
   void OnEnable() override;
   void OnDisable() override;
   void Free();
   void ShowSpread(int sheet) override;
-  void PrintRankings(Object& holder, int sheet);
   Task<> CheckNewsBonus();
   Task<> SetAd();
-  void CheckNativeAD();
+  void ShowAds(bool shown);
 
   int LastNo = 4;
-  bool is_now_check_bonus = false;
-  Ref<class NewsFirstPageSetting> front_page_;
-  std::array<Advertisement, 2> ads_;
+  std::array<std::string, 2> ad_links_;
 };
 
 // The paper, hidden, in the middle of the canvas. The map shows, scales and hides its object.

@@ -1,0 +1,105 @@
+#include "progress/news/news_pages.h"
+
+#include "content/text/localization_manager.h"
+#include "engine/platform/preferences.h"
+#include "gamestate/pig_data_manager.h"
+#include "ui/overlay/common_ui_manager.h"
+
+namespace marl {
+namespace {
+
+using gamestate::Store;
+using NewsType = NewsDataManager::NewsType;
+
+constexpr Color kOwnRow{1, 0, 0, 1};
+
+std::string News(int key) { return Tr("news", key); }
+
+struct Wording {
+  std::string title, unit, comment;
+  SpritePtr emblem;
+};
+
+Wording WordingOf(NewsType type, int round_no) {
+  const auto top_ten = [](int who) { return News(19) + News(who) + News(21) + "\n" + News(22); };
+  switch (type) {
+    case NewsType::ROUND_NUMBER:
+      return {News(18) + std::to_string(round_no), "pt", News(26) + "\n" + News(21), LoadSprite("progress/rosette")};
+    case NewsType::BREEDING:
+      return {News(16), News(2), News(23) + News(24) + News(21) + "\n" + News(25), LoadSprite("common/square")};
+    case NewsType::HUNT_PRACTICE:
+      return {News(17), News(27), top_ten(29), LoadSprite("common/hunt")};
+    case NewsType::SHIPMENT_RANK:
+      return {News(33), "pt", top_ten(20), RankIcon(preferences::GetInt("news_owner_rank", 1))};
+    case NewsType::LEGEND_BONUS:
+      return {News(1000), "pt", News(35), LoadSprite("progress/legend")};
+    default:
+      return {News(15), "pt", top_ten(20), LoadSprite("common/truck1")};
+  }
+}
+
+// The legends' page has no order of merit, and puts the player's own lines first.
+std::vector<NewsData> LinesOf(NewsType type, int round_no) {
+  NewsDataManager& news = NewsDataManager::GetInstance();
+  if (type != NewsType::LEGEND_BONUS) return news.GetNewsDataList(type, round_no);
+  const int player = gamestate::OwnerNo();
+  std::vector<NewsData> lines;
+  for (const NewsData& line : news.GetNewsDataList(type, 0))
+    lines.insert(line.ownerNo == player ? lines.begin() : lines.end(), line);
+  return lines;
+}
+
+void Print(NewsRankingTextGroup& row, bool as_kiri, const std::string& label, const std::string& name,
+           const std::string& value, Color color) {
+  row.root->SetActive(true);
+  row.normal->SetActive(!as_kiri);
+  row.kiri->SetActive(as_kiri);
+  (as_kiri ? row.kiri_no_text : row.no_text)->SetText(label);
+  (as_kiri ? row.kiri_name_text : row.name_text)->SetText(name);
+  row.value_text->SetText(value);
+  row.no_text->object().Parent()->SetActive(!label.empty());
+  for (const auto& text : {row.no_text, row.value_text, row.name_text, row.kiri_no_text, row.kiri_name_text})
+    text->color = color;
+}
+
+}  // namespace
+
+void NewsSheet::PrintDates() {
+  const std::optional<DateTime> date = DateTime::TryParse(Store().GetUserDefault("paperGetDate"));
+  date_text->SetText(date ? Tr("news", 7, date->Year(), date->Month(), date->Day()) : "");
+  target_date_text->SetText(date ? Tr("news", 8, date->AddDays(-1).Month(), date->AddDays(-1).Day()) : "");
+}
+
+void NewsFirstPageSetting::SetPage() {
+  PrintDates();
+  for (const auto& [key, text] : figures) text->SetText(std::to_string(Store().GetUserDefaultInt(key)));
+}
+
+void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int round_no) {
+  PrintDates();
+  const bool is_legends = news_type == NewsType::LEGEND_BONUS, is_round = news_type == NewsType::ROUND_NUMBER;
+  const std::vector<NewsData> lines = LinesOf(news_type, round_no);
+  const Wording wording = WordingOf(news_type, round_no);
+  const bool is_blank = is_round && lines.empty();
+  Side& side = sides.at(page_type);
+  side.title_text->SetText(is_blank ? "" : wording.title);
+  side.comment_text->SetText(is_blank ? "" : wording.comment);
+  side.emblem->sprite = is_blank ? nullptr : wording.emblem;
+
+  const int player = gamestate::OwnerNo();
+  for (int i = 0; i < kSlots; ++i) {
+    side.rows[i].root->SetActive(false);
+    if (i >= std::ssize(lines)) continue;
+    const NewsData& line = lines[i];
+    const std::string label = is_legends
+                                  ? PigDataManager::GetInstance().GetPigAbout(line.num).value_or(PigAboutData{}).name
+                                  : News(5) + Tr("news", is_round ? 28 : 3, line.rankNo) + News(6);
+    Print(side.rows[i], is_legends || is_round, label, line.ownerName, std::to_string(line.num) + wording.unit,
+          line.ownerNo == player ? kOwnRow : ink);
+  }
+  if (const int others = std::ssize(lines) - (kSlots - 1); is_legends && others > 0)
+    Print(side.rows.back(), true, "", Tr("news", 37, others), "", ink);
+  if (lines.empty() && !is_round) Print(side.rows.front(), false, "", News(is_legends ? 36 : 32), "", ink);
+}
+
+}  // namespace marl
