@@ -4,6 +4,8 @@
 #include "gamestate/scene_names.h"
 #include "hunt/hunt_layouts.h"
 #include "startup/check/load_fbx_manager.h"
+#include "progress/board/board_director.h"
+#include "progress/book/book_ui_manager.h"
 #include "startup/startup_scenes.h"
 #include "trade/auction/auction_game_director.h"
 #include "trade/pigcenter/pig_center_game_director.h"
@@ -43,6 +45,8 @@ void RegisterScenes() {
   Scenes::Register(kAuction, BuildAuctionScene);
 
   // Progress
+  Scenes::Register(kBoard, BuildBoardScene);
+  Scenes::Register(kBook, BuildBookScene);
 
   // The hunt
   Scenes::Register(kHuntMenu, BuildHuntMenuScene);

@@ -5,6 +5,7 @@
 #include "pigs/camera_controller.h"
 #include "pigs/piglet_generate.h"
 #include "pigs/weather.h"
+#include "progress/events/event_popup_controller.h"
 #include "progress/rewards/reward_popups.h"
 #include "trade/pigcenter/pig_center_game_director.h"
 #include "ui/upcalls.h"
@@ -14,6 +15,7 @@ namespace {
 
 struct InterfaceUpcalls : ui::Upcalls {
   // Rewards
+  void ShowEventPopup() override { EventPopupController::ShowEventPopup(); }
   void ShowBonusPopup(int kind, int item_no, int count, Action handler) override {
     BonusPopupController::ShowBonusPopup(kind, item_no, count, handler);
   }

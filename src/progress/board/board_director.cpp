@@ -59,7 +59,8 @@ void BoardScene_GameDirector::Teach() {
     });
   }
   Tutorials().ShowTutorial(kBoardAgain, [] {
-    for (const int lesson : {kBoardAfterShipment, kBoardBeforeShipment, kBoardAgain}) Tutorials().SetEndTutorial(lesson);
+    for (const int lesson : {kBoardAfterShipment, kBoardBeforeShipment, kBoardAgain})
+      Tutorials().SetEndTutorial(lesson);
   });
 }
 

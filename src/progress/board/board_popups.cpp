@@ -94,7 +94,8 @@ void BoardScene_BadgePopupController::Start() {
     ShowStanding(*row, progress, progress.remain, Unit(kBadgeUnits[no - 1], progress.remain));
     if (progress.isComplete) {
       ++earned;
-    } else if (std::ranges::any_of(collection::kBadges, [no](auto lost) { return lost.no == no && IsFlagSet(lost.lost_flag); })) {
+    } else if (std::ranges::any_of(collection::kBadges,
+                                   [no](auto lost) { return lost.no == no && IsFlagSet(lost.lost_flag); })) {
       row->tmp_image->SetActive(true);
     } else {
       row->icon->color = gray_color;
@@ -109,7 +110,8 @@ void BoardScene_EventPopupController::OnEnable() {
   event_popup_date_text->SetText(event ? EventPeriodText(*event) : Tr("board", 1002));
   event_popup_datail_text->SetText(event ? event->info : Tr("board", 1003));
   detail_button->interactable = event.has_value();
-  entry_button->interactable = event && PhaseOf(*event) == EventPhase::kRunning && !EventDataManager::IsEventEntry(event->event_no);
+  entry_button->interactable =
+      event && PhaseOf(*event) == EventPhase::kRunning && !EventDataManager::IsEventEntry(event->event_no);
   if (event) LoadEventPicture(event->event_no, event_image);
 }
 

@@ -49,7 +49,8 @@ void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene
 
 Ref<EventPopupController> BuildEventPopup(Object& parent) {
   auto popup = Popup<EventPopupController>(
-      parent, {.name = "EventPopup", .size = {1780, 910}, .title = {"event", 1}, .close = &EventPopupController::ClosePopup});
+      parent,
+      {.name = "EventPopup", .size = {1780, 910}, .title = {"event", 1}, .close = &EventPopupController::ClosePopup});
   Object& about = Column(popup.body, LeftStrip(700), {.gap = 8});
   popup->event_banner = Icon(Group(about, "Banner", Height(180)), "progress/rosette");
   popup->info_title_text = Named("CountDown", Label(about, "", Height(54), {.size = 40, .color = kPink.edge}));

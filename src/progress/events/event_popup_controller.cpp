@@ -120,9 +120,9 @@ void EventPopupController::SetEventInfo() {
   if (event_.type == Events::STAMP_RALLY) AddStampRallyRow();
   for (const EventPrizeAbout& prize : event_.prize_about_array) {
     const bool by_weight = IsByWeight(event_);
-    const auto row = AddPrizeRow(prize, score_,
-                                 by_weight ? Tr("event", 30, Kilograms(prize.need_count)) : Tr("event", 14, prize.need_count),
-                                 {.name = "PrizeRow"});
+    const auto row = AddPrizeRow(
+        prize, score_, by_weight ? Tr("event", 30, Kilograms(prize.need_count)) : Tr("event", 14, prize.need_count),
+        {.name = "PrizeRow"});
     if (by_weight) row->rate_text->SetText(fmt::format("{}kg/{}kg", Kilograms(score_), Kilograms(prize.need_count)));
   }
 }

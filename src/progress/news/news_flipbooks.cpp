@@ -47,7 +47,8 @@ std::vector<Reward> ClaimPrize(const RankingPrize& prize) {
   std::erase_if(lines, [player](const NewsData& line) { return line.ownerNo != player || line.isGetBonus; });
   if (lines.empty()) return {};
   int count = 0;
-  for (const NewsData& line : lines) count += line.rankNo == 1 ? prize.first : line.rankNo == 2 ? prize.second : prize.others;
+  for (const NewsData& line : lines)
+    count += line.rankNo == 1 ? prize.first : line.rankNo == 2 ? prize.second : prize.others;
   std::vector<Reward> rewards;
   for (const int item_no : prize.items) rewards.push_back({Common::ITEM, item_no, count});
   ClaimRewards(
@@ -120,7 +121,8 @@ Task<> NewsFlipbooks::CheckNewsBonus() {
   std::vector<std::pair<int, std::vector<Reward>>> won;
   for (const RankingPrize& prize : kPrizes) won.emplace_back(prize.title_key, ClaimPrize(prize));
   for (const auto& prize : won) {
-    co_await WhenCalled([&](Action closed) { BonusPopupController::ShowClaimed(Tr("news", prize.first), "", prize.second, closed); });
+    co_await WhenCalled(
+        [&](Action closed) { BonusPopupController::ShowClaimed(Tr("news", prize.first), "", prize.second, closed); });
   }
   ShowAds(true);
 }
@@ -142,7 +144,8 @@ Task<> NewsFlipbooks::SetAd() {
     const std::string address = Store().GetUserDefault(kAdKeys[slot].picture);
     if (!IsHttpUrl(link) || !IsHttpUrl(address)) continue;
     const http::Response response = co_await http::Get(address);
-    if (const TexturePtr picture = response.Failed() ? nullptr : Texture::Decode(response.body)) show(slot, link, picture);
+    if (const TexturePtr picture = response.Failed() ? nullptr : Texture::Decode(response.body))
+      show(slot, link, picture);
   }
 }
 

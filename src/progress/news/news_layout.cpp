@@ -16,7 +16,9 @@ Ref<Box> Patch(Node parent, const BoxStyle& style, const Placement& place = Fill
   return box;
 }
 
-void Rule(Node parent, float from_top, float weight = 3) { Patch(parent, {.fill = kPrint}, TopStrip(weight, from_top)); }
+void Rule(Node parent, float from_top, float weight = 3) {
+  Patch(parent, {.fill = kPrint}, TopStrip(weight, from_top));
+}
 
 Ref<Text> Print(Node parent, Words words, const Placement& place, float size, Vec2 align = anchor::kCenter,
                 Color color = kPrint) {
@@ -27,7 +29,8 @@ Ref<Text> Print(Node parent, Words words, const Placement& place, float size, Ve
 std::array<Object*, 2> BuildSheet(NewsSheet& sheet) {
   Patch(sheet, {.fill = kNewsprint, .radius = 10, .border = kLine, .border_color = kOutline});
   Picture(sheet, "progress/fold", Center(0, 0, 150, kSheetSize.y - 2 * kLine));
-  const std::array pages{&Group(sheet, "Left", LeftStrip(720, 40, 26)), &Group(sheet, "Right", RightStrip(720, 40, 26))};
+  const std::array pages{&Group(sheet, "Left", LeftStrip(720, 40, 26)),
+                         &Group(sheet, "Right", RightStrip(720, 40, 26))};
   Print(*pages[0], {"news", 1001}, TopLeft(0, 0, 420, 44), kSmallText, anchor::kLeft, kFaint);
   sheet.date_text = Named("Date", Print(*pages[0], "", TopRight(0, 0, 290, 44), kSmallText, anchor::kRight, kFaint));
   sheet.target_date_text = Print(*pages[1], "", TopStrip(44), kSmallText, anchor::kRight, kFaint);
@@ -35,8 +38,8 @@ std::array<Object*, 2> BuildSheet(NewsSheet& sheet) {
   return pages;
 }
 
-NewsFirstPageSetting::AdSlot BuildAdSlot(Object& page, std::string name, float from_top, Tone tone, Art icon, int text_key,
-                                         const Handler& handler) {
+NewsFirstPageSetting::AdSlot BuildAdSlot(Object& page, std::string name, float from_top, Tone tone, Art icon,
+                                         int text_key, const Handler& handler) {
   Object& slot = Group(page, std::move(name), TopStrip(300, from_top));
   const auto poster = Patch(slot, {.fill = tone.face, .radius = 18, .border = kLine, .border_color = kOutline});
   Picture(poster, "progress/confetti", Fill(10))->color.a = 0.5f;
@@ -69,7 +72,8 @@ Ref<NewsFirstPageSetting> BuildFrontPage(Object& holder, Ref<NewsFlipbooks> pape
     const auto row = Patch(table, {.fill = kShade, .radius = 12}, Height(95));
     Icon(row, figure.icon, Left(10, 0, 78, 78));
     Print(row, {"news", figure.title_key}, Fill({102, 6, 310, 6}), 32, anchor::kLeft);
-    front->figures[figure.setting] = Named(figure.setting, Print(row, "", Right(-112, 0, 190, 80), kLargeText, anchor::kRight));
+    front->figures[figure.setting] =
+        Named(figure.setting, Print(row, "", Right(-112, 0, 190, 80), kLargeText, anchor::kRight));
     Print(row, figure.unit, Right(-6, -4, 102, 60), kSmallText, anchor::kLeft, kFaint);
   }
 
@@ -86,7 +90,8 @@ NewsRankingTextGroup BuildLine(Object& page, int index) {
   Patch(page, {.fill = index % 2 ? kNewsprint : kShade, .radius = 8}, place);
   NewsRankingTextGroup line{.root = Group(page, "Line", place)};
   line.normal = Group(line.root, "Normal");
-  const auto medal = Patch(line.normal, {.fill = index < 3 ? kMedals[index] : kClear, .radius = 24}, Left(8, 0, 104, 46));
+  const auto medal =
+      Patch(line.normal, {.fill = index < 3 ? kMedals[index] : kClear, .radius = 24}, Left(8, 0, 104, 46));
   line.no_text = Print(medal, "", Fill(), 32);
   line.name_text = Print(line.normal, "", Fill({130, 2, 220, 2}), 32, anchor::kLeft);
   line.value_text = Print(line.normal, "", RightStrip(200, 16, 2), 32, anchor::kRight);
@@ -121,7 +126,8 @@ Ref<NewsFlipbooks> BuildNewspaper(Object& canvas) {
   NewsFlipbooks::Instance = paper;
   for (const float tilt : {1.1f, -0.7f}) {
     Patch(root, {.fill = kShade, .radius = 10, .border = kLine, .border_color = kOutline, .shadow = 12})
-        ->object().SetLocalEuler({0, 0, tilt});
+        ->object()
+        .SetLocalEuler({0, 0, tilt});
   }
   paper->curl = AddPageCurl(Group(root, "Sheets"), {1024, 576});
   paper->front_page = BuildFrontPage(*paper->curl->now, paper);

@@ -27,14 +27,11 @@ Wording WordingOf(NewsType type, int round_no) {
       return {News(18) + std::to_string(round_no), "pt", News(26) + "\n" + News(21), LoadSprite("progress/rosette")};
     case NewsType::BREEDING:
       return {News(16), News(2), News(23) + News(24) + News(21) + "\n" + News(25), LoadSprite("common/square")};
-    case NewsType::HUNT_PRACTICE:
-      return {News(17), News(27), top_ten(29), LoadSprite("common/hunt")};
+    case NewsType::HUNT_PRACTICE: return {News(17), News(27), top_ten(29), LoadSprite("common/hunt")};
     case NewsType::SHIPMENT_RANK:
       return {News(33), "pt", top_ten(20), RankIcon(preferences::GetInt("news_owner_rank", 1))};
-    case NewsType::LEGEND_BONUS:
-      return {News(1000), "pt", News(35), LoadSprite("progress/legend")};
-    default:
-      return {News(15), "pt", top_ten(20), LoadSprite("common/truck1")};
+    case NewsType::LEGEND_BONUS: return {News(1000), "pt", News(35), LoadSprite("progress/legend")};
+    default: return {News(15), "pt", top_ten(20), LoadSprite("common/truck1")};
   }
 }
 

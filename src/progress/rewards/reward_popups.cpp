@@ -177,7 +177,9 @@ void BonusPopupController::Close() {
 
 void BonusPopupController::WatchAdToDouble() {
   PlaySound("click");
-  GetBonusTwice();
+  if (!Ads().IsReadyAdMovie()) return GetBonusTwice();
+  // An advertisement that was watched pays even if the popup has gone meanwhile.
+  Ads().StartAdMovie([popup = Ref(this), reward = reward_] { popup ? popup->GetBonusTwice() : CreditReward(reward); });
 }
 
 void BonusPopupController::GetBonusTwice() {
