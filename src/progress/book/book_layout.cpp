@@ -20,17 +20,19 @@ struct Binding {
 };
 constexpr Tone kTeal{Rgb(0x5cc9b4), Rgb(0x2f9180)}, kNight{Rgb(0x7d8ce0), Rgb(0x4f5bab)};
 // By book, from 1.
-constexpr Binding kBindings[] = {{"Btn_Book1", 25, kGo},     {"Btn_Book2", 26, kMain},      {"Btn_Book3", 27, kTeal},
-                                 {"Btn_Book4", 28, kInfo},   {"Btn_Book5", 29, kPink},      {"Btn_Book6", 30, kPurple},
-                                 {"Btn_All", 1003, kNight},  {"Btn_Legends", 1004, kYellow}, {"Btn_Monthly", 1005, kDanger},
-                                 {"Btn_Others", 1006, kTeal}};
+constexpr Binding kBindings[] = {{"Btn_Book1", 25, kGo},         {"Btn_Book2", 26, kMain},
+                                 {"Btn_Book3", 27, kTeal},       {"Btn_Book4", 28, kInfo},
+                                 {"Btn_Book5", 29, kPink},       {"Btn_Book6", 30, kPurple},
+                                 {"Btn_All", 1003, kNight},      {"Btn_Legends", 1004, kYellow},
+                                 {"Btn_Monthly", 1005, kDanger}, {"Btn_Others", 1006, kTeal}};
 
 // An empty frame, over which a photograph is pasted once the kind has been shipped.
 BookSpread::Cell BuildCell(Object& page, int index) {
   constexpr Color kBackgrounds[] = {Rgb(0xcfeaf7), Rgb(0xdcf0c0), Rgb(0xffe9ae), Rgb(0xe9dcf7), Rgb(0xffe0cf)};
   const int column = index % 3, row = index / 3 % 2;
-  const auto slot = Shape(page, fmt::format("Cell{}", index), {.fill = Rgb(0xf5ead0), .radius = 20, .border = 3, .border_color = kEmpty},
-                          Top((column - 1) * (kCellSize.x + 14), -32 - row * (kCellSize.y + 18), kCellSize.x, kCellSize.y));
+  const auto slot = Shape(
+      page, fmt::format("Cell{}", index), {.fill = Rgb(0xf5ead0), .radius = 20, .border = 3, .border_color = kEmpty},
+      Top((column - 1) * (kCellSize.x + 14), -32 - row * (kCellSize.y + 18), kCellSize.x, kCellSize.y));
   BookSpread::Cell cell{.root = slot->object()};
   const auto photo = Card(slot, "Photo", Fill());
   photo->style.radius = 20;
@@ -51,14 +53,16 @@ Ref<BookSpread> BuildSpread(Object& holder) {
   Shape(holder, "Paper", {.fill = kPaper, .radius = 20, .border = 4, .border_color = kOutline});
   Picture(holder, "progress/fold", Size(130, kSpreadSize.y - 8));
   for (const int side : {0, 1}) {
-    Object& page = Group(holder, side == 0 ? "LeftPage" : "RightPage", Center((side - 0.5f) * 742, 0, 720, kSpreadSize.y));
+    Object& page =
+        Group(holder, side == 0 ? "LeftPage" : "RightPage", Center((side - 0.5f) * 742, 0, 720, kSpreadSize.y));
     for (int i = side * kKindsPerPage; i < (side + 1) * kKindsPerPage; ++i) spread->cells[i] = BuildCell(page, i);
 
     BookSpread::Page& parts = spread->pages[side];
     parts.empty = Group(page, "Empty");
     Icon(parts.empty, "progress/doodle", Center(0, 90, 420, 336))->object().SetLocalScale({side ? -1 : 1, 1, 1});
     parts.empty_text = Label(parts.empty, "", Center(0, -190, 580, 200), {.size = 40, .color = kQuiet});
-    parts.number_text = Named("PageNumber", Label(page, "", Bottom(side ? -290 : 290, 28, 70, 50), {.size = 32, .color = kQuiet}));
+    parts.number_text =
+        Named("PageNumber", Label(page, "", Bottom(side ? -290 : 290, 28, 70, 50), {.size = 32, .color = kQuiet}));
     const auto prize = Shape(page, "PagePrize", {.fill = kRow, .radius = 36}, Bottom(0, 20, 240, 72));
     parts.prize = prize->object();
     Icon(prize, "icons/icon_item17", Left(18, 0, 84, 84));
@@ -70,8 +74,9 @@ Ref<BookSpread> BuildSpread(Object& holder) {
 
 // A bookmark that sticks out from under the cover.
 Ref<Button> Bookmark(Object& shelf, Ref<BookUIManager> book, int opens, const Binding& binding, int place) {
-  const auto tab = TextButton(shelf, binding.tab_name, binding.tone, {"book", binding.caption_key},
-                              TopLeft(kTabOut, -kTabStep * place, 310, 96), [book, opens] { book->OnTabPressed(opens); });
+  const auto tab =
+      TextButton(shelf, binding.tab_name, binding.tone, {"book", binding.caption_key},
+                 TopLeft(kTabOut, -kTabStep * place, 310, 96), [book, opens] { book->OnTabPressed(opens); });
   RectOf(CaptionOf(tab)).Place(Fill({16, 14, 96, 4}));
   CaptionOf(tab)->font_size = 36;
   return tab;
@@ -92,7 +97,8 @@ void BuildShelves(Object& desk, Ref<BookUIManager> book, Ref<Box> cover) {
   const auto to_events = Bookmark(*book->NormalRectBar, book, book_no::kAllEvents, {"Btn_EventBooks", 1002, kNight}, 6);
   Bookmark(*book->EventRectBar, book, 1, {"Btn_Books", 1007, kCancel}, 6);
   for (int i = 0; i < book_no::kAllEvents; ++i) {
-    book->BookHaveNoCheck[i] = Named("NewMark", PlateOf(Tag(i < book_no::kLastOrdinary ? tabs[i] : to_events, "!", TopLeft(-14, 10, 48, 48))));
+    book->BookHaveNoCheck[i] =
+        Named("NewMark", PlateOf(Tag(i < book_no::kLastOrdinary ? tabs[i] : to_events, "!", TopLeft(-14, 10, 48, 48))));
   }
 
   const float rest_x = RectOf(tabs.front()).AnchoredPosition().x;
@@ -116,7 +122,8 @@ void BuildBookScene() {
   const auto cover = Panel(desk, "Cover", Fill());
   cover->style.edge = 10;
   for (const float spare : {22.f, 11.f}) {
-    Shape(desk, "Leaves", {.fill = Rgb(0xf3e6c6), .radius = 20, .border = 3, .border_color = spare > 20 ? kOutline : kPaperEdge},
+    Shape(desk, "Leaves",
+          {.fill = Rgb(0xf3e6c6), .radius = 20, .border = 3, .border_color = spare > 20 ? kOutline : kPaperEdge},
           Center(0, 8 - spare / 3, kSpreadSize.x + 2 * spare, kSpreadSize.y + spare * 2 / 3));
   }
   BuildShelves(desk, book, cover);

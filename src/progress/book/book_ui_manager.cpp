@@ -54,7 +54,8 @@ void BookUIManager::OnDisable() { StopSounds(); }
 void BookUIManager::Update() {
   const int direction = RightFlipBut->IsPressed() - LeftFlipBut->IsPressed();
   PointPressTime = direction == 0 ? 0 : PointPressTime + Time::Delta();
-  if (PointPressTime > kHoldSeconds) FlipPageAngle(direction * kArrowStep, true, animation_curve.Evaluate(PointPressTime));
+  if (PointPressTime > kHoldSeconds)
+    FlipPageAngle(direction * kArrowStep, true, animation_curve.Evaluate(PointPressTime));
 }
 
 void BookUIManager::OnTabPressed(int book) {
@@ -92,7 +93,8 @@ void BookUIManager::UpdateTitleBars() {
   const auto shipped = std::ranges::count_if(
       PigStarInfo_List, [](const PigStarInfo& entry) { return Pigs().GetPigShipmentSum(entry.pig_no) > 0; });
   overlay.BarMainControl(Tr("book", kBookTitle, TempBookIndex));
-  overlay.BarSecondControl(fmt::format("{}  {}/{}", Tr("book", kBookTitle + TempBookIndex), shipped, PigStarInfo_List.size()));
+  overlay.BarSecondControl(
+      fmt::format("{}  {}/{}", Tr("book", kBookTitle + TempBookIndex), shipped, PigStarInfo_List.size()));
 }
 
 void BookUIManager::UpdateTabMark(int book) {

@@ -35,8 +35,9 @@ bool FamilyTree::BreedSetting(int kind) {
     tab.toggle->object().SetActive(i < tabs_.size());
     if (i >= tabs_.size()) continue;
     const std::optional<Pair> pair = tabs_[i];
-    const bool complete = pair ? Pigs().GetBleedingNum((*pair)[0], (*pair)[1], kind) > 0 && std::ranges::all_of(*pair, IsShipped)
-                               : IsShipped(kind);
+    const bool complete =
+        pair ? Pigs().GetBleedingNum((*pair)[0], (*pair)[1], kind) > 0 && std::ranges::all_of(*pair, IsShipped)
+             : IsShipped(kind);
     tab.caption->SetText(pair ? Tr("book", 1014, i + 1) : Tr("book", 1015));
     tab.complete_mark->SetActive(complete);
     all_complete &= complete;

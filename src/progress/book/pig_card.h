@@ -28,7 +28,6 @@ class PigCard : public Component {
  private:
   void ShowFront(PigStarInfo entry);
   void ShowFace(bool front);
-
 };
 
 Ref<PigCard> BuildPigCard(Object& canvas);

@@ -12,9 +12,10 @@ constexpr Vec2 kCardSize{1640, 880}, kWindowSize{680, 570};
 constexpr int kFoodSlots = 8, kTreeTabs = 4;
 
 PopupFrame Face(PigCard& card, std::string name, Tone tone, Words turn_caption, const Placement& turn_place) {
-  const PopupFrame face = Popup(card.panel, {.name = std::move(name), .size = kCardSize, .title = "", .close = &PigCard::Close, .tone = tone});
-  card.FrontAndBackBut.push_back(
-      WithIcon(GoButton(face.root, "Btn_Turn", std::move(turn_caption), turn_place, &PigCard::RotateCard), "theme/refresh"));
+  const PopupFrame face = Popup(
+      card.panel, {.name = std::move(name), .size = kCardSize, .title = "", .close = &PigCard::Close, .tone = tone});
+  card.FrontAndBackBut.push_back(WithIcon(
+      GoButton(face.root, "Btn_Turn", std::move(turn_caption), turn_place, &PigCard::RotateCard), "theme/refresh"));
   return face;
 }
 
@@ -26,7 +27,8 @@ Ref<PigImageControl> BuildViewer(Object& body) {
   const auto window = Named("PigWindow", Picture(scene, {}));
   window->takes_taps = true;
   const auto viewer = window->object().Add<PigImageControl>();
-  Shape(frame, "Rim", {.fill = kClear, .radius = frame->style.radius, .border = kLine, .border_color = kOutline})->takes_taps = false;
+  Shape(frame, "Rim", {.fill = kClear, .radius = frame->style.radius, .border = kLine, .border_color = kOutline})
+      ->takes_taps = false;
   Caption(frame, {"book", 31}, BottomStrip(52, 10, 110), kSmallText, kGo.edge);
   RoundButton(frame, "Btn_Reset", kInfo, "theme/refresh", BottomRight(-12, 12, 92, 92), [viewer] {
     PlaySound("click");
@@ -140,7 +142,8 @@ void BuildBack(PigCard& card) {
     Object& ancestry = *(parent.ancestry = Group(pair, "Grandparents"));
     Branch(ancestry, {side * 260, 205}, {side * 540, 205});
     Branch(ancestry, {side * 540, 285}, {side * 540, 125});
-    parent.grandparents = {Frame(ancestry, {side * 540, 285}, 136, kPanel), Frame(ancestry, {side * 540, 125}, 136, kPanel)};
+    parent.grandparents = {Frame(ancestry, {side * 540, 285}, 136, kPanel),
+                           Frame(ancestry, {side * 540, 125}, 136, kPanel)};
     static_cast<FamilyTree::Portrait&>(parent) = Portrait(pair, "Parent", {side * 270, 205}, 280, kPanel);
   }
   tree->child = Portrait(pair, "Child", {0, -145}, 310, Rgb(0xffe9ae));

@@ -18,7 +18,7 @@ class PigImageControl : public Component {
   Ref<Object> studio;  // the camera and the pivot; active only while a model shows
   Ref<Object> go;      // the pivot, at the model's middle
   Quat angle = kNoRotation;
-  float model_radius = 1;  // larger models are shrunk to it
+  float model_radius = 1;   // larger models are shrunk to it
   float flip_rate = 0.45f;  // degrees for each canvas unit dragged
   Color PressColor{0.99f, 0.99f, 0.99f, 1};
 
