@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "server/game_server.h"
@@ -21,7 +22,7 @@ void ParseAddress(const std::string& address, GameServerOptions& options) {
 
 int Run(int argc, char** argv) {
   GameServerOptions options{.content_dir = ShareDir() / "server"};
-  std::string address = "127.0.0.1:8470", settings;
+  std::string address = "127.0.0.1:8470", settings, now;
   CLI::App app("The server of Marl. Start each game with --server and the address that this prints.", "marl-server");
   app.add_option("--data", options.data_dir, "Folder of the server's state")->required()->type_name("DIR");
   app.add_option("--listen", address, "Address to listen on; port 0 takes a free one")
@@ -32,11 +33,13 @@ int Run(int argc, char** argv) {
       ->check(CLI::IsMember({"jp", "en", "zh-TW", "zh", "kr"}))
       ->capture_default_str();
   app.add_option("--settings", settings, "Settings to lay over the default ones")->type_name("FILE");
+  app.add_option("--now", now, "For tests: hold the clock at this moment, in UTC")->type_name("DATE");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {
     return app.exit(help);
   }
+  if (!now.empty()) Clock::Set(DateTime::Parse(now));
   ParseAddress(address, options);
   if (!settings.empty()) LoadSettings(settings);
 

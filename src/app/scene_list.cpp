@@ -8,6 +8,7 @@
 #include "startup/check/load_fbx_manager.h"
 #include "startup/startup_scenes.h"
 #include "trade/auction/auction_game_director.h"
+#include "trade/exrecipe/ex_recipe_game_director.h"
 #include "trade/pigcenter/pig_center_game_director.h"
 #include "ui/overlay/common_ui_manager.h"
 
@@ -43,6 +44,7 @@ void RegisterScenes() {
   // Trade
   Scenes::Register(kPigCenter, BuildPigCenterScene);
   Scenes::Register(kAuction, BuildAuctionScene);
+  Scenes::Register(kExRecipe, BuildExRecipeScene);
 
   // Progress
   Scenes::Register(kBoard, BuildBoardScene);

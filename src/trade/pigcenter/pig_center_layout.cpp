@@ -92,9 +92,9 @@ void BuildAdPigletPopup(Director& shop, Node screen) {
                                     .close = Handler(Ref(&shop), &Director::CancelAdPiglet)});
   shop.WatchAdPigletPopupObj = Hidden(popup.root);
   shop.WatchAdPigletMessage = Label(popup.body, "", TopStrip(190));
-  TileButton(popup.body, "Btn_Male", kInfo, "theme/male", {"center", 74}, Bottom(-200, 20, 340, 310),
+  TileButton(popup.body, "Btn_Male", kCream, "theme/male", {"center", 74}, Bottom(-200, 20, 340, 310),
              [&shop] { shop.WatchAdPigletManager(PigData::kMale); });
-  TileButton(popup.body, "Btn_Female", kPink, "theme/female", {"center", 75}, Bottom(200, 20, 340, 310),
+  TileButton(popup.body, "Btn_Female", kCream, "theme/female", {"center", 75}, Bottom(200, 20, 340, 310),
              [&shop] { shop.WatchAdPigletManager(PigData::kFemale); });
 }
 

@@ -4,6 +4,7 @@
 #include "pigs/camera_controller.h"
 #include "pigs/pig_born_position_manager.h"
 #include "pigs/pig_information_control.h"
+#include "progress/events/event_banner_manager.h"
 #include "trade/shipping/shipment_animation_manager.h"
 #include "trade/shipping/shipment_manager.h"
 #include "trade/shipping/truck_control.h"
@@ -211,6 +212,7 @@ Task<> ShipmentManager::ADManager() {
 }
 
 Task<> ShipmentManager::ShipmentReset() {
+  Rovo_EventBannerManager::Instance()->UpdateEventScore();
   co_await Fade(1);
   if (controlShipmentAnimation) std::exchange(controlShipmentAnimation, nullptr)->ResetAnimation();
   std::exchange(OriginalCam, nullptr)->SetEnabled(true);
