@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_tweens.h"
 #include "gamestate/owner.h"
 #include "ui/ads/ad_manager.h"
+#include "ui/kit/ui_lock_control.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/common_animation.h"
 #include "ui/sound/sound_controller.h"
@@ -55,9 +56,15 @@ Task<> AnnouncementPopup::Present(Action handler) {
 
 void AnnouncementPopup::OnTurnStarted() { PlaySound("levelup"); }
 
-void AnnouncementPopup::Close() {
-  if (!std::exchange(CanRemove, false)) return;
+bool AnnouncementPopup::BeginClosing() {
+  if (!std::exchange(CanRemove, false)) return false;
   PlaySound("click");
+  for (const auto& button : object().GetAllInChildren<Button>()) button->SetLock(kPanelLock, true);
+  return true;
+}
+
+void AnnouncementPopup::Close() {
+  if (!BeginClosing()) return;
   panel->SetLocalScale(kPulse);
   TweenScale(*panel, Vec3(1), kPulseSeconds).OnComplete([this] { Remove(); });
 }
@@ -166,8 +173,7 @@ void BonusPopupController::OnTurnEnded() {
 }
 
 void BonusPopupController::Close() {
-  if (!std::exchange(CanRemove, false)) return;
-  PlaySound("click");
+  if (!BeginClosing()) return;
   Sequence(this)
       .Append(TweenScale(*panel, Vec3(kPulse), kPulseSeconds))
       .Append(TweenScale(*panel, Vec3(1), kPulseSeconds))

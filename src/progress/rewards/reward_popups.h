@@ -18,6 +18,7 @@ class AnnouncementPopup : public Component {
 
  protected:
   Task<> Present(Action handler);
+  bool BeginClosing();  // false while the prize still moves
   void Remove();
 
   Action mHandler;
