@@ -12,6 +12,7 @@
 #include "ui/features/buy_item_popup_controller.h"
 #include "ui/features/popup_message_controller.h"
 #include "ui/features/review_popup_controller.h"
+#include "ui/menu/web_view_panel.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -45,6 +46,10 @@ struct GameStateUpcalls : gamestate::Upcalls {
   // The overlay
   void RefreshRankIcon() override { CommonUIManager::Instance->CheckRanknig(); }
   void SetNoticeBadge(int new_count) override { CommonUIManager::Instance->SetNoticeBadge(new_count); }
+  void WebViewOpen(bool control) override {
+    if (WebViewPanel::Instance) WebViewPanel::Instance->WebViewOpen(control);
+  }
+  void ShowWebPage(const WebPage& page) override { WebViewPanel::Instance->Show(page); }
 
   // Tutorials
   void ShowTutorial(int tutorial_no, Action handler) override { Tutorials().ShowTutorial(tutorial_no, handler); }

@@ -10,6 +10,7 @@
 #include "trade/auction/auction_game_director.h"
 #include "trade/exrecipe/ex_recipe_game_director.h"
 #include "trade/pigcenter/pig_center_game_director.h"
+#include "ui/developer/debug_controller.h"
 #include "ui/overlay/common_ui_manager.h"
 
 namespace marl {
@@ -56,6 +57,7 @@ void RegisterScenes() {
 
   // For developers
   Scenes::Register(kCheckFBX, BuildCheckFBXScene);
+  Scenes::Register(kDebug, BuildDebugScene);
 }
 
 }  // namespace marl

@@ -33,4 +33,6 @@ class Rovo_AutoChangeScene : public Rovo_SingletonObject<Rovo_AutoChangeScene> {
   bool startAuto = false;
 };
 
+Ref<Text> BuildAutoChangeStatus(Object& parent);
+
 }  // namespace marl

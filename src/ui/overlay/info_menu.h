@@ -19,6 +19,7 @@ class InfoMenu : public Component {
   void ToggleMenu();
   void UpdateSetting(SettingType page);
   void ClosePages();
+  void ShowShipList(bool shown);
   Task<> BackToTitle();
 
   // Settings. Start-up calls DefaultDayNight just before the overlay's UpdateUI.
@@ -29,8 +30,9 @@ class InfoMenu : public Component {
 
   // Set by the layout
   Ref<CollapseExpandUI> MainMenu;
-  Ref<Object> menu_canvas, menu_cover, SettingBg, NoticeNewBadge;
+  Ref<Object> menu_cover, SettingBg, NoticeNewBadge;
   std::array<Ref<Object>, 4> SettingStateGo;
+  Ref<Object> ElseMenuList, ShipList;
   Ref<Text> User_ID, CopyInfo;
   Ref<InputField> NameField;
   Ref<Button> SettingName;
@@ -41,6 +43,7 @@ class InfoMenu : public Component {
   void SetMenuOpen(bool open, float seconds);
   void WireToggles();
   void OnDayNightFlipped(bool on);
+  void ShowSettings();
 };
 
 // The canvas lies above the scenes' own popups.

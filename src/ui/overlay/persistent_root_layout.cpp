@@ -4,6 +4,8 @@
 #include "gamestate/life_cycle_manager.h"
 #include "ui/ads/ad_manager.h"
 #include "ui/camera/screen_recorder.h"
+#include "ui/menu/web_view_panel.h"
+#include "ui/overlay/info_menu.h"
 #include "ui/overlay/canvas_order.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/common_animation.h"
@@ -110,6 +112,8 @@ void BuildPersistentRoot() {
   BuildSpotlight(AddCanvas(root, "SpotlightCanvas", canvas_order::kSpotlight));
   Object& common = *BuildOverlay(root).ChildCommon;
   BuildCameraMode(common, AddCanvas(root, "PhotoCanvas", canvas_order::kMenu));
+  BuildInfoMenu(AddCanvas(root, "MenuCanvas", canvas_order::kMenu));
+  BuildWebViewPanel(AddCanvas(root, "WebViewCanvas", canvas_order::kWebPage));
   BuildAdvertisements(AddCanvas(root, "AdCanvas", canvas_order::kAdvertisement));
 
   root.Add<LifeCycleManager>();

@@ -52,4 +52,11 @@ void Rovo_PelmoManager::LoadPelmo() {
   PelmoSkinnedMeshRenderer->RebindBones(object());
 }
 
+Object& SpawnGuide(Ref<Object> parent, Vec3 local_position, float yaw, float scale) {
+  Object& guide = SpawnModel("guide/Pelmo", parent, local_position, yaw, scale);
+  guide.Get<Animator>()->SetController(MakeNumberedController(kPoseParameter, {{"idle"}, {"walk"}, {"tap"}}));
+  guide.Add<Rovo_PelmoManager>();
+  return guide;
+}
+
 }  // namespace marl

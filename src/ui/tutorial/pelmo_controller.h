@@ -38,4 +38,7 @@ class Rovo_PelmoManager : public Component {
   void Awake() override;
 };
 
+// The figure, standing, with its poses and its festive clothes. Call it from a scene's layout.
+Object& SpawnGuide(Ref<Object> parent, Vec3 local_position = Vec3(0), float yaw = 0, float scale = 1);
+
 }  // namespace marl
