@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "datastore/numbers.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +11,6 @@
 #include "gamestate/pig_data_manager.h"
 #include "gamestate/scene_names.h"
 #include "gamestate/upcalls.h"
-#include "datastore/numbers.h"
 #include "ui/developer/auto_change_scene.h"
 #include "ui/features/owner_card_controller.h"
 #include "ui/features/popup_message_controller.h"
@@ -87,9 +87,7 @@ void DebugController::SaveValue(Value value) {
     case Value::kSeeds:
       IgnoreErrors([&] { Goods().SetSeedNum(seed_list->Value() + 1, ParseInt(save_seed_field->GetText())); });
       break;
-    case Value::kOwnerCard:
-      OwnerCardController::ShowOwnerCard(0, true);
-      break;
+    case Value::kOwnerCard: OwnerCardController::ShowOwnerCard(0, true); break;
     case Value::kTutorial:
       IgnoreErrors([&] { Store().DeleteTutorial(ParseInt(tutorial_list->Options().at(tutorial_list->Value()))); });
   }

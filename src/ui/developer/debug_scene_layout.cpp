@@ -63,7 +63,8 @@ Object& BuildValues(Ref<Debug> debug, Node parent) {
     RoundButton(gifts, fmt::format("Btn_Mushroom{}", type), kCream, fmt::format("icons/icon_item{}", 54 + type),
                 Size(kControlHeight, kControlHeight), [debug, type] { debug->AddMushroom(type); });
   }
-  RoundButton(gifts, "Btn_Ticket", kCream, "icons/icon_item26", Size(kControlHeight, kControlHeight), &Debug::SaveHuntTicket);
+  RoundButton(gifts, "Btn_Ticket", kCream, "icons/icon_item26", Size(kControlHeight, kControlHeight),
+              &Debug::SaveHuntTicket);
   Object& book = Line(column, 18);
   for (const Debug::Filling type : {kPlain, kLarge, kSmall, kBred}) {
     const int no = static_cast<int>(type);
@@ -149,7 +150,9 @@ Object& BuildImport(Node parent) {
   Object& page = Page(parent, "UseUserDB");
   const auto importer = page.Add<UsingUserDBController>();
   Object& line = Line(page, 48);
-  Field(line, "OwnerId", 470)->on_changed.Add(importer, [importer](const std::string& id) { importer->owner_id_input = id; });
+  Field(line, "OwnerId", 470)->on_changed.Add(importer, [importer](const std::string& id) {
+    importer->owner_id_input = id;
+  });
   Act(line, "Import", Dev(49), &UsingUserDBController::ConfirmImport, kDanger);
   ShowLog(page, importer);
   return page;

@@ -33,7 +33,8 @@ void EditPigInfoController::SetPigData(int pig_no, bool as_young) {
   if (!pig) return;
   target_pig_no = pig_no;
   const TimeSpan age = TimeSpan::FromSeconds(std::max(0., Util::PastGmtTimeCheck(pig->arrival)));
-  text_past_time->SetText(fmt::format("{:02}:{:02}:{:02}", age.Days() * 24 + age.Hours(), age.Minutes(), age.Seconds()));
+  text_past_time->SetText(
+      fmt::format("{:02}:{:02}:{:02}", age.Days() * 24 + age.Hours(), age.Minutes(), age.Seconds()));
   text_name->SetText(pig->name);
 
   std::vector<std::string> names;

@@ -1,10 +1,10 @@
 #include "ui/menu/notice_gifts.h"
 
+#include "datastore/numbers.h"
 #include "engine/base/check_sums.h"
 #include "engine/base/text.h"
 #include "gamestate/pig_data_manager.h"
 #include "gamestate/upcalls.h"
-#include "datastore/numbers.h"
 
 namespace marl {
 namespace {
@@ -40,24 +40,19 @@ void LearnRecipe(int recipe_no) {
 void Grant(int type, int value) {
   switch (type) {
     case kOutbid:
-      Store().SetUserDefaultInt("bidstock", std::max<int64_t>(0, int64_t{Store().GetUserDefaultInt("bidstock")} - value));
+      Store().SetUserDefaultInt("bidstock",
+                                std::max<int64_t>(0, int64_t{Store().GetUserDefaultInt("bidstock")} - value));
       return AddPoints(PointType::AUCTION_BID_CANCEL, value);
-    case kPoints:
-      return AddPoints(PointType::SUPPORT_ADD, value);
-    case kOfferPoints:
-      return AddPoints(PointType::OFFER_WALL_POINT_ADD, value);
-    case kHuntTickets:
-      return AddItems(item::kHuntTicket, value);
+    case kPoints: return AddPoints(PointType::SUPPORT_ADD, value);
+    case kOfferPoints: return AddPoints(PointType::OFFER_WALL_POINT_ADD, value);
+    case kHuntTickets: return AddItems(item::kHuntTicket, value);
     case kRareTickets:
-    case kOtherRareTickets:
-      return AddItems(item::kRareHuntTicket, value);
-    case kExchangeTickets:
-      return AddItems(item::kExchangeTicket, value);
+    case kOtherRareTickets: return AddItems(item::kRareHuntTicket, value);
+    case kExchangeTickets: return AddItems(item::kExchangeTicket, value);
     case kRank:
       Store().SetUserDefaultInt("rank", value >= 2 && value <= 6 ? value : 1);
       return gamestate::upcalls().RefreshRankIcon();
-    case kRecipe:
-      return LearnRecipe(value);
+    case kRecipe: return LearnRecipe(value);
     default:
       if (type > kItemBase && type <= kLastItem) AddItems(type - kItemBase, value);
   }

@@ -24,14 +24,9 @@ struct Presentation {
 
 Presentation PresentationOf(int type) {
   using namespace scene_name;
-  constexpr Presentation kOwnNotices[] = {{},
-                                          {6, 13, kSquare},
-                                          {1, 14, kSquare},
-                                          {3, 15, kAuction},
-                                          {4, 16, kAuction},
-                                          {5, 17, kAuction},
-                                          {7, 18, kSquare},
-                                          {2}};
+  constexpr Presentation kOwnNotices[] = {
+      {}, {6, 13, kSquare}, {1, 14, kSquare}, {3, 15, kAuction}, {4, 16, kAuction}, {5, 17, kAuction}, {7, 18, kSquare},
+      {2}};
   return type >= 0 && type <= notice_type::kOutbid ? kOwnNotices[type] : Presentation();
 }
 
@@ -79,7 +74,8 @@ void NoticeInfoController::Refresh() {
 void NoticeInfoController::Open(const NoticeData& notice) {
   PlaySound("click");
   // The store, not the row, says whether it is unread: a gift must never come twice.
-  const bool unread = OtherDataManager::GetInstance().GetNoticeData(notice.notice_type, notice.checkno)["isCheck"] == "0";
+  const bool unread =
+      OtherDataManager::GetInstance().GetNoticeData(notice.notice_type, notice.checkno)["isCheck"] == "0";
   if (unread) OpenUnreadNotice(notice);
   if (const char* scene = PresentationOf(notice.notice_type).scene) {
     return ChangeScene::instance->Change(scene, std::string_view(scene) != scene_name::kAuction);

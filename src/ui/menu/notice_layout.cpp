@@ -38,11 +38,13 @@ Object& BuildNoticePage(Object& parent) {
   Icon(detail.body, "menu/notice0", TopLeft(0, 0, 120, 120));
   notices->DetailTitleText = LeftLabel(detail.body, "", TopLeft(144, 0, 990, 76), 50);
   notices->DetailDateText = LeftLabel(detail.body, "", TopLeft(144, -76, 600, 44), kSmallText, kQuiet);
-  notices->DetailMessageText = Named("Message", ScrollText(Well(detail.body, "Letter", Fill({0, 50, 0, 140})), "LetterScroll", "", Fill({30, 20})));
+  notices->DetailMessageText = Named(
+      "Message", ScrollText(Well(detail.body, "Letter", Fill({0, 50, 0, 140})), "LetterScroll", "", Fill({30, 20})));
   notices->DetailMessageText->font_size = 40;
   notices->DetailTitleText->rich = notices->DetailMessageText->rich = false;
   notices->DetailIsCheckText =
-      Named("Received", Label(detail.body, {"common", 46}, BottomStrip(52, -10), {.size = 34, .color = kAlert}))->object();
+      Named("Received", Label(detail.body, {"common", 46}, BottomStrip(52, -10), {.size = 34, .color = kAlert}))
+          ->object();
   return notices->object();
 }
 

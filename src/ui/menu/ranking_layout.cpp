@@ -52,7 +52,8 @@ Object& BuildRankingPage(Object& parent) {
   page->RankingTitleText = table.title;
   page->RankingSubTitleText = Named("SubTitle", LeftLabel(table.body, "", TopLeft(24, 14, 900, 90), kLargeText));
   page->ChangeRankingModeBut = Sounding(WithIcon(
-      GoButton(table.body, "Btn_Mode", {"common", 1043}, TopRight(0, 16, 420, 96), &RankingPage::ChangeRankingMode), "theme/refresh"));
+      GoButton(table.body, "Btn_Mode", {"common", 1043}, TopRight(0, 16, 420, 96), &RankingPage::ChangeRankingMode),
+      "theme/refresh"));
   page->ranking_view = ScrollList(table.body, "Rows", Fill({0, 0, 0, 96}), 10);
   page->NotAuctionExTextAtRanking = EmptyListNote(table.body, {"common", 156});
 

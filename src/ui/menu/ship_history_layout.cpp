@@ -25,7 +25,10 @@ Object& BuildShipHistory(Object& parent, const Handler& back) {
   const PopupFrame page = MenuSubPage(parent, "ShipList", {"common", 19}, back);
   const auto history = page.root.Add<ShipHistory>();
   history->ShipList_ScView = ScrollList(page.body, "Shipments", Fill({0, 112, 0, 0}), 12);
-  history->ShipList_ScView->object().Add<PointerTrigger>()->On(PointerEvent::kEndDrag).Add(history, &ShipHistory::GetMoreShipHistory);
+  history->ShipList_ScView->object()
+      .Add<PointerTrigger>()
+      ->On(PointerEvent::kEndDrag)
+      .Add(history, &ShipHistory::GetMoreShipHistory);
   history->NotShipmentTextAtHistory = EmptyListNote(page.body, {"common", 153});
 
   history->ShipValueText = Named("Total", LeftLabel(page.body, "", BottomLeft(20, 0, 800, 96), 42));

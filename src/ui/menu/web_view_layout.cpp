@@ -18,12 +18,12 @@ void BuildWebViewPanel(Object& canvas) {
   Object& root = *(panel->WebViewRoot = Hidden(Group(canvas, "WebView")));
   Backdrop(root, kSky);
   Blocker(root, "WebViewCover");
-  const PopupFrame page = Popup(Group(root, "Lowered", Fill({0, 0, 0, 40})),
-                                {.name = "WebPage",
-                                 .size = {1700, 920},
-                                 .title = "",
-                                 .close = [] { SampleWebView::Instance().CloseWebView(); },
-                                 .tone = kInfo});
+  const PopupFrame page =
+      Popup(Group(root, "Lowered", Fill({0, 0, 0, 40})), {.name = "WebPage",
+                                                          .size = {1700, 920},
+                                                          .title = "",
+                                                          .close = [] { SampleWebView::Instance().CloseWebView(); },
+                                                          .tone = kInfo});
   Sounding(page.close, "cancel");
   panel->title_text = page.title;
   page.title->rich = false;

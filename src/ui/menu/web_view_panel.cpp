@@ -48,7 +48,8 @@ void WebViewPanel::AddBlock(const WebPage::Block& block) {
   text->object().Add<PointerTrigger>()->On(PointerEvent::kClick).Add(text, [text, addresses](const UiPointer& pointer) {
     const std::optional<Vec2> point = ScreenToLocal(text->object(), pointer.position);
     const auto link = point ? text->LinkAt(*point) : std::nullopt;
-    if (link) SampleWebView::Instance().FollowLink(addresses[std::ranges::find(text->links, *link) - text->links.begin()]);
+    if (link)
+      SampleWebView::Instance().FollowLink(addresses[std::ranges::find(text->links, *link) - text->links.begin()]);
   });
 }
 

@@ -12,14 +12,18 @@ Ref<Button> Sounding(Ref<Button> button, std::string sound) {
 }
 
 PopupFrame MenuPage(Node parent, std::string name, Words title, Vec2 size) {
-  const PopupFrame page = Popup(parent, {.name = std::move(name), .size = size, .title = std::move(title), .close = &InfoMenu::ClosePages});
+  const PopupFrame page =
+      Popup(parent, {.name = std::move(name), .size = size, .title = std::move(title), .close = &InfoMenu::ClosePages});
   Sounding(page.close, "cancel");
   return page;
 }
 
 PopupFrame MenuSubPage(Node parent, std::string name, Words title, const Handler& back) {
-  const PopupFrame page = Popup(parent, {.name = std::move(name), .size = kListPageSize, .title = std::move(title), .tone = kInfo});
-  Sounding(WithIcon(CancelButton(page.root, "Btn_Return", {"common", 97}, TopLeft(-24, 30, 260, 104), back), "theme/back"), "cancel");
+  const PopupFrame page =
+      Popup(parent, {.name = std::move(name), .size = kListPageSize, .title = std::move(title), .tone = kInfo});
+  Sounding(
+      WithIcon(CancelButton(page.root, "Btn_Return", {"common", 97}, TopLeft(-24, 30, 260, 104), back), "theme/back"),
+      "cancel");
   Hidden(page.root);
   return page;
 }
@@ -49,7 +53,8 @@ void BuildMenuBar(InfoMenu& menu) {
 
   Object& row = Row(Panel(window, "Bar", TopLeft(4, -4, kWidth - 8, 276)), Fill(), {.gap = 18});
   const auto entry = [&](const char* name, Tone tone, const char* icon, int key, InfoMenu::SettingType page) {
-    return Sounding(TileButton(row, name, tone, icon, {"common", key}, Size(230, 220), [&menu, page] { menu.UpdateSetting(page); }));
+    return Sounding(TileButton(row, name, tone, icon, {"common", key}, Size(230, 220),
+                               [&menu, page] { menu.UpdateSetting(page); }));
   };
   const auto notices = entry("Btn_Notices", kPink, "menu/notice0", 199, Infomation);
   menu.NoticeNewBadge = Hidden(Named("NewMark", PlateOf(Tag(notices, {"common", 1040}, TopLeft(-12, 12, 116, 50)))));
@@ -76,7 +81,8 @@ Object& BuildSettingsPage(InfoMenu& menu, Object& parent) {
   const auto owner = Well(page.body, "Owner", TopStrip(270));
   LeftLabel(owner, {"common", 123}, TopLeft(30, -28, 300, 96), kBodyText, kQuiet);
   menu.NameField = TextInput(owner, "NameField", {"common", 119}, TopLeft(340, -28, 620, 96));
-  menu.SettingName = Sounding(MainButton(owner, "Btn_Rename", {"common", 1042}, TopRight(-26, -24, 320, 104), &InfoMenu::ChangeName));
+  menu.SettingName =
+      Sounding(MainButton(owner, "Btn_Rename", {"common", 1042}, TopRight(-26, -24, 320, 104), &InfoMenu::ChangeName));
   menu.User_ID = Named("OwnerId", LeftLabel(owner, "", BottomLeft(30, 28, 520, 96), 44));
   menu.CopyInfo = Hidden(RightLabel(owner, {"common", 124}, BottomRight(-376, 28, 400, 96), kBodyText, kAlert));
   Sounding(InfoButton(owner, "Btn_Copy", {"common", 1041}, BottomRight(-26, 24, 320, 104), &InfoMenu::CopyText));
