@@ -6,6 +6,8 @@
 #include "datastore/common.h"
 #include "gamestate/server_request.h"
 #include "gamestate/upcalls.h"
+#include "map/map_game_direction.h"
+#include "map/pigs/map_pig_generate.h"
 #include "progress/rewards/reward_popups.h"
 #include "trade/auction/auction_game_director.h"
 #include "ui/ads/ad_manager.h"
@@ -102,6 +104,15 @@ struct GameStateUpcalls : gamestate::Upcalls {
   void StartAuctionOnExhibits() override { AuctionGameDirector::mStartTab = AuctionGameDirector::Tab::EXBID; }
 
   // The map
+  void RefreshMapLocks() override { Map_GameDirection::Instance->CheckUnlock(); }
+  void StartRentGoOutTruck(int pig_no) override {
+    MapPigGenerate::Instance->TempTruckPigNo = pig_no;
+    Map_GameDirection::Instance->BeRentGoOutTruck(pig_no);
+  }
+  void StartRentBackTruck(int pig_no) override {
+    MapPigGenerate::Instance->TempTruckPigNo = pig_no;
+    Map_GameDirection::Instance->StartRentBackTruck(pig_no);
+  }
 };
 
 }  // namespace

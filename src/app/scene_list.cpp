@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
 #include "hunt/hunt_layouts.h"
+#include "map/map_scene.h"
 #include "progress/board/board_director.h"
 #include "progress/book/book_ui_manager.h"
 #include "startup/check/load_fbx_manager.h"
@@ -37,6 +38,7 @@ void RegisterScenes() {
   Scenes::Register(kLoading, BuildLoadingScene);
 
   // The map
+  Scenes::Register(kMap, BuildMapScene);
 
   // The farm
 

@@ -2,6 +2,9 @@
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_game_director.h"
 #include "hunt/hunt_ui_manager.h"
+#include "map/cropscreen/map_ui_manager.h"
+#include "map/map_game_direction.h"
+#include "map/map_scene.h"
 #include "pigs/camera_controller.h"
 #include "pigs/piglet_generate.h"
 #include "pigs/weather.h"
@@ -21,6 +24,14 @@ struct InterfaceUpcalls : ui::Upcalls {
   }
 
   // The map
+  Vec3 MapTapAreaPosition(ui::MapBuilding building) override { return marl::MapTapAreaPosition(building); }
+  void RevealAuction() override { Map_GameDirection::Instance->AuctionCheck(); }
+  void RevealExchange() override { Map_GameDirection::Instance->ExRecipeCheck(); }
+  void StartPlantingLesson() override { Map_UImanager::Instance->StartPlantingTutorial(); }
+  void FlyToSquare() override { Map_GameDirection::Instance->FlyToSquare(); }
+  bool IsNewspaperOpen() override {
+    return Map_GameDirection::Instance && Map_GameDirection::Instance->IsNewspaperOpen();
+  }
 
   // The pigs' stage
   void WatchPig(int nType, Image& picture) override {

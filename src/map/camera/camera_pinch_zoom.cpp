@@ -1,0 +1,145 @@
+#include "map/camera/camera_pinch_zoom.h"
+
+#include "engine/animation/tween.h"
+#include "engine/input/gestures.h"
+#include "map/cropscreen/map_ui_manager.h"
+#include "map/map_game_direction.h"
+#include "ui/tutorial/tutorial_focus_controller.h"
+
+namespace marl {
+namespace {
+
+constexpr char kMove[] = "Move", kZoom[] = "Zoom";
+constexpr float kFlightSeconds = 0.65f;
+constexpr float kNearestDepth = -10;
+// A pointer's movement already grows with the frame's length, so it is weighed by a fixed frame, and measured on a
+// screen of fixed height: the map then follows the hand alike on every machine and in every window.
+constexpr float kFrameSeconds = 1 / 60.f, kReferenceHeight = 1500;
+
+bool IsHeldStill() {
+  const auto& spotlight = TutorialFocusController::Instance;
+  return Map_GameDirection::Instance->IsNewspaperOpen() || (spotlight && spotlight->IsShowing());
+}
+
+Pointers PressedPointers() {
+  Pointers pointers = Touch::All();
+  std::erase_if(pointers, [](const Pointer& pointer) { return !pointer.pressed; });
+  return pointers;
+}
+
+}  // namespace
+
+void CameraPinchZoom::OnEnable() {
+  Touch::Pressed().Add(this, &CameraPinchZoom::OnPressed);
+  Touch::Updated().Add(this, &CameraPinchZoom::Pinch);
+  Get<DragGesture>()->moved.Add(this, &CameraPinchZoom::Pan);
+}
+
+void CameraPinchZoom::OnDisable() {
+  Touch::Pressed().RemoveAll(this);
+  Touch::Updated().RemoveAll(this);
+  Get<DragGesture>()->moved.RemoveAll(this);
+}
+
+void CameraPinchZoom::OnPressed() {
+  const Pointers fingers = PressedPointers();
+  const auto is_off_map = [](const Pointer& finger) { return !finger.press.target || finger.press.on_interface; };
+  if (fingers.size() != 2 || std::ranges::any_of(fingers, is_off_map)) return;
+  StartZoom = true;
+  previousDistance = glm::distance(fingers[0].position, fingers[1].position);
+}
+
+void CameraPinchZoom::Pinch() {
+  const Pointers fingers = PressedPointers();
+  if (!StartZoom || fingers.size() != 2 || IsHeldStill()) return;
+  StopFlight();
+  const float distance = glm::distance(fingers[0].position, fingers[1].position);
+  const float change = (std::exchange(previousDistance, distance) - distance) * zoomSpeed * kFrameSeconds;
+  const float amount = glm::sign(change) * std::clamp(std::abs(change), 0.001f, 0.3f);
+  float& size = theCamera->orthographic_size;
+  size = std::clamp(size + amount, ClampZoom.x - OffsetCameraJump, ClampZoom.y + OffsetCameraJump);
+  if (size <= ClampZoom.x) return;
+
+  const Vec3 position = object().Position();
+  const float share = amount / size;
+  if (share < 0) {
+    // On the camera's own plane, so that zooming in again and again does not back it out of reach of its rays.
+    const Vec3 under_fingers = theCamera->ScreenToWorldPoint({(fingers[0].position + fingers[1].position) / 2.f, 0});
+    object().SetPosition(position - share * (under_fingers - position));
+  } else if (const float away = glm::distance(position, ori_pos); away > 1) {
+    object().SetPosition(MoveTowards(position, ori_pos, share * std::max(20.f, away)));
+  }
+}
+
+void CameraPinchZoom::Pan(Vec2 pixels) {
+  if (Touch::Count() > 1 || IsHeldStill()) return;
+  StopFlight();
+  Map_UImanager::Instance->FoodPopUp->SetActive(false);
+  const Vec2 step = pixels * (kReferenceHeight / theCamera->PixelRect().height) * 0.4f * kFrameSeconds *
+                    (theCamera->orthographic_size / ClampZoom.y);
+  DeltaX = std::clamp(step.x, -MoveCamSpeed, MoveCamSpeed);
+  DeltaY = std::clamp(step.y, -MoveCamSpeed, MoveCamSpeed);
+}
+
+void CameraPinchZoom::LateUpdate() {
+  if (object().LocalPosition().z > kNearestDepth) object().Translate({0, 0, kNearestDepth});
+  if (Touch::PressedCount() <= 1) {
+    StartZoom = false;
+    float& size = theCamera->orthographic_size;
+    size = Lerp(size, std::clamp(size, ClampZoom.x, ClampZoom.y), JumpBackLerpValue);
+  }
+  if (DeltaX < 0 && !E) CamLeft(0);
+  if (DeltaX > 0 && !W) CamRight(0);
+  if (DeltaY > 0 && !S) CamUp(0);
+  if (DeltaY < 0 && !N) CamDown(0);
+  for (float* step : {&DeltaX, &DeltaY}) {
+    *step *= Clamp01(1 - SpeedInertia);
+    if (std::abs(*step) < 0.001f) *step = 0;
+  }
+}
+
+void CameraPinchZoom::TargetZoom(float ZoomGoal, Vec3 Goal) {
+  StopFlight();
+  ZoomAnimationing = true;
+  ZoomBack = false;
+  TweenMove(object(), Goal + test_offset, kFlightSeconds).SetId(kMove).OnComplete([this] { ZoomAnimationing = false; });
+  if (ZoomGoal < theCamera->orthographic_size) TweenSize(ZoomGoal, kFlightSeconds);
+}
+
+void CameraPinchZoom::TargetBack(bool forceback) {
+  if (!forceback && ZoomBack) return;
+  StopFlight();
+  TweenSize(map::kHomeZoom, kFlightSeconds);
+  TweenMove(object(), ori_pos, kFlightSeconds).SetId(kMove).OnComplete([this] { ZoomBack = true; });
+}
+
+void CameraPinchZoom::ZoomIn() {
+  StopFlight();
+  TweenSize(2, 3);
+  TweenMove(object(), test2 + test_offset, 2).SetId(kMove);
+}
+
+bool CameraPinchZoom::IsFlying() { return IsTweeningId(kMove); }
+
+void CameraPinchZoom::StopFlight() {
+  KillTweensById(kMove);
+  KillTweensById(kZoom);
+  ZoomAnimationing = false;
+}
+
+void CameraPinchZoom::TweenSize(float size, float seconds) {
+  TweenValue(this, theCamera->orthographic_size, size, seconds, [this](float value) {
+    theCamera->orthographic_size = value;
+  }).SetId(kZoom);
+}
+
+void CameraBoundsCheck::Update() {
+  const Frustum view(cam->ViewProjection());
+  CameraPinchZoom& camera = *CameraPinchZoom::instance;
+  camera.E = view.Touches(E->WorldBounds());
+  camera.W = view.Touches(W->WorldBounds());
+  camera.S = view.Touches(S->WorldBounds());
+  camera.N = view.Touches(N->WorldBounds());
+}
+
+}  // namespace marl

@@ -1,0 +1,67 @@
+// The map's orthographic camera: one finger pans it, two zoom it, and other objects send it on short flights.
+#pragma once
+
+#include "engine/input/touch.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+namespace marl {
+
+// Sits on the camera's object, beside the scene-wide DragGesture.
+class CameraPinchZoom : public Component {
+ public:
+  static inline Ref<CameraPinchZoom> instance;
+
+  // Flights. A pinch or a drag ends them; one to a target never zooms out.
+  void TargetZoom(float ZoomGoal, Vec3 Goal);
+  void TargetBack(bool forceback);
+  void ZoomIn();
+  static bool IsFlying();
+
+  // The view moves against the step; 0 stands for the current pan step.
+  void CamLeft(float deltax) { object().Translate({-(deltax != 0 ? deltax : DeltaX), 0, 0}); }
+  void CamRight(float deltax) { CamLeft(deltax); }
+  void CamUp(float deltay) { object().Translate({0, -(deltay != 0 ? deltay : DeltaY), 0}); }
+  void CamDown(float deltay) { CamUp(deltay); }
+
+  Ref<Camera> theCamera;
+  float zoomSpeed = 1;
+  Vec2 ClampZoom{2, 5};
+  float OffsetCameraJump = 0;  // how far a pinch may overshoot that range
+  float JumpBackLerpValue = 0.15f;
+  float MoveCamSpeed = 0.5f, SpeedInertia = 0.2f;
+  Vec3 test_offset{0};  // from a target to the camera
+  Vec3 test2{0};        // the target of ZoomIn
+
+  bool E = false, W = false, N = false, S = false;  // that edge is in view
+  bool ZoomBack = true, ZoomAnimationing = false;
+
+ private:
+  void Awake() override { instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override { ori_pos = object().Position(); }
+  void LateUpdate() override;
+
+  void OnPressed();
+  void Pinch();
+  void Pan(Vec2 pixels);
+  void StopFlight();
+  void TweenSize(float size, float seconds);
+
+  Vec3 ori_pos{0};
+  float previousDistance = 0, DeltaX = 0, DeltaY = 0;
+  bool StartZoom = false;
+};
+
+// Tells the camera which edges of the map it sees.
+class CameraBoundsCheck : public Component {
+ public:
+  Ref<Camera> cam;
+  Ref<Collider> E, W, S, N;
+
+ private:
+  void Update() override;
+};
+
+}  // namespace marl
