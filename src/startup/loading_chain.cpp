@@ -14,6 +14,9 @@
 #include "startup/loading_game_director_controller.h"
 #include "startup/startup_requests.h"
 #include "ui/features/popup_message_controller.h"
+#include "progress/events/event_banner_manager.h"
+#include "ui/developer/auto_change_scene.h"
+#include "ui/overlay/info_menu.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -96,6 +99,7 @@ Task<> Loading_GameDirectorController::CheckDataDB() {
     const int result = co_await startup::InstallMasterFile(file);
     if (result == startup::kAlreadyCurrent) continue;
     if (!Passes(result)) co_return;
+    if (file == MasterFile::kEvent) Rovo_EventBannerManager::Instance()->StartEventBanner();
     if (file == MasterFile::kQuest) ControLoadingTextForceAnimation();
   }
   CheckServerData();
@@ -128,10 +132,14 @@ void Loading_GameDirectorController::CheckComplete() {
   LifeCycleManager::IsStarted = true;
   if (has_error_) return;
   StartLoadingTextManager(true);
+  InfoMenu::Instance->DefaultDayNight();
   CommonUIManager::Instance->UpdateUI();
 }
 
 void Loading_GameDirectorController::LoadingScene() {
+  if (const auto cycler = Rovo_AutoChangeScene::Instance(); cycler->IsOpenAutoChangeScene) {
+    return cycler->OnStartUpComplete();
+  }
   const bool square_is_crowded = PigDataManager::GetInstance().GetWaitPiglet().size() > kMostWaitingPiglets;
   ChangeScene::instance->Change(square_is_crowded ? scene_name::kSquare : scene_name::kMap, true);
 }
