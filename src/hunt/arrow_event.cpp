@@ -85,6 +85,7 @@ void ArrowEvent::OnCollisionEnter(const Collision& collision) {
 void ArrowEvent::Stick() {
   PlaySound("puyon1");
   Shake();
+  object().SetLocalScale(stuck_scale);
   rb->is_kinematic = true;
   rb->velocity = Vec3(0);
 }
@@ -151,7 +152,7 @@ bool ArrowEvent::CheckTicket() {
     };
     Messages().ShowMessage(
         Tr("hunt", hunt_text::kStreak, Hud().ConsecCount()) + "\n" + Tr("hunt", hunt_text::kGoOn), more_arrows,
-        [] { Hud().StopPracticeEvent(); }, 60, 800, 500);
+        [] { Hud().StopPracticeEvent(); }, 60, 960, 520);
     StopArrowMoving();
   } else if (HuntCommonScript::Instance->Tutorial == hunt_lesson::kRealHunt) {
     Tutorials().ShowTutorial(Tr("hunt", hunt_text::kLessonRefill), Tr("hunt", hunt_text::kLessonRefillButton),

@@ -30,6 +30,7 @@ class ArrowEvent : public Component, public ContactListener {
 
   // Set by the layout
   float GravityForce = 0, ImpactTime = 0, Force = 0;
+  float stuck_scale = 1;  // the view stays well behind a hit
   Ref<RigidBody> rb;
   Ref<Collider> mycol;
   Ref<Object> McolRoot;

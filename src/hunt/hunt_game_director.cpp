@@ -33,6 +33,7 @@ void HuntGameDirector::SetStartHunt(bool start) {
   screen.ElseModeButRoot->SetActive(!IsPractice());
   screen.PracticeModeButRoot->SetActive(IsPractice());
   InitUISetting(true);
+  CommonUIManager::Instance->CloseMainBar();  // the timer takes its place
   screen.CountTime();
   mArrowEvent(true);
 

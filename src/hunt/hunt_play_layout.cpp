@@ -151,6 +151,7 @@ void BuildArrow(AImControl& bow) {
   arrow->rb = bow.Arrow_rb = object.Add<RigidBody>();
   arrow->rb->swept = true;
   arrow->rb->freeze_position = glm::bvec3(true);
+  arrow->stuck_scale = 1.8f;
   arrow->Force = 14;
   arrow->ImpactTime = 14;
 

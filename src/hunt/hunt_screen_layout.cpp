@@ -58,7 +58,6 @@ void BuildCounters(Hunt_UIManager& screen, HuntGameDirector& director, Object& h
   LeftLabel(streak, {"hunt", 77}, Left(36, 0, 150, 70));
   screen.ConsecCountText = Named("Streak", Label(streak, "0", Left(186, 0, 100, 84), {.size = 60}));
   LeftLabel(streak, {"hunt", 32}, Right(-24, -6, 166, 60), 34, kQuiet);
-  screen.ElseHintUI = Caption(info, {"hunt", 1009}, Top(0, -136, 900, 60), 40)->object();
 
   screen.HuntBarMainText = Sign(info, {"hunt", 49}, TopLeft(28, -30, 300, 90));
   Hidden(PlateOf(screen.HuntBarMainText));
@@ -238,6 +237,10 @@ void BuildPracticeAnswers(Hunt_UIManager& screen) {
                                  {Cancel("Btn_Stop", {"common", 50}), Main("Btn_Continue", {"common", 49})}, Fill());
   screen.ContinuePracticeBut = buttons[1];
   screen.StopPracticeBut = buttons[0];
+
+  // These would leave with a pig that was never stored, so they stay hidden: the card sends a kept pig on its way.
+  screen.CatchPigArrivalFarm = Hidden(Tappable(Group(answers, "ToFarm")));
+  screen.CatchPigArrivalAuction = Hidden(Tappable(Group(answers, "ToAuction")));
 }
 
 }  // namespace
@@ -258,6 +261,7 @@ void hunt::BuildPlayScreen(HuntGameDirector& director, AImControl& bow) {
   const auto how_to = Pill(screen.HuntStartUI, "HowTo", BottomLeft(28, 28, 940, 92));
   Icon(how_to, "hunt/mouse", Left(30, 0, 50, 66));
   Label(how_to, {"hunt", 64}, Fill({92, 10, 28, 10}), {.size = 36});
+  screen.ElseHintUI = Caption(how_to, {"hunt", 1009}, TopStrip(60, -66), 40)->object();
   feedback->how_to = how_to->object();
 
   Object& popups = Group(canvas, "Popups");

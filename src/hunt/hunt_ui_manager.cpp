@@ -42,10 +42,13 @@ void Hunt_UIManager::Awake() {
 }
 
 void Hunt_UIManager::Start() {
-  if (!HuntGameDirector::IsPractice()) HuntStartUI->SetParent(CommonUIManager::Instance->PerspectiveCanvas);
+  // A practice shows its timer from the start, in the place of the title bar.
+  if (!HuntGameDirector::IsPractice()) {
+    HuntStartUI->SetParent(CommonUIManager::Instance->PerspectiveCanvas);
+    CommonUIManager::Instance->BarMainControl(Tr("hunt", hunt_text::kHunt));
+  }
   hunt::GiveSounds(Music_id1_HuntBut, Music_CancelBut);
   UpdateTimeUI();
-  CommonUIManager::Instance->BarMainControl(Tr("hunt", hunt_text::kHunt));
   BindButtons();
   SetUpPractice();
   SetUpItems();
@@ -63,11 +66,22 @@ void Hunt_UIManager::BindButtons() {
         [this] { Close(PracticePopUp, [this] { DelayFrames(1, [] { Director().SetStartHunt(true); }); }); });
   OnTap(*ContinuePracticeBut, [this] { CloseArrivalPanel([this] { ContinuePractice(); }); });
   OnTap(*StopPracticeBut, [this] { CloseArrivalPanel([this] { StopPracticeEvent(); }); });
+  SendCatchOnTap(CatchPigArrivalFarm, PigPlace::FARM, scene_name::kFarm);
+  SendCatchOnTap(CatchPigArrivalAuction, PigPlace::AUCTION, scene_name::kAuction);
   OnTap(*ItemSelectCancel, [this] { CancelItemSelection(); });
   OnTap(*ItemSelectStart, [this] {
-    CommonUIManager::Instance->CloseMainBar();
     HuntBarMainText->object().Parent()->SetActive(true);
     Director().SetStartHunt(true);
+  });
+}
+
+void Hunt_UIManager::SendCatchOnTap(Ref<Button> button, PigPlace place, const char* scene) {
+  OnTap(*button, [=, this] {
+    button->on_click.Clear();
+    CloseArrivalPanel([=, this] {
+      if (getPigData) getPigData->place = place;
+      ChangeScene::instance->Change(scene);
+    });
   });
 }
 

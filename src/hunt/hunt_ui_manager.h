@@ -100,7 +100,7 @@ class Hunt_UIManager : public Component {
 
   Ref<PigModalPanelController> arrival;
   Ref<Object> ElseModeButRoot, PracticeModeButRoot;
-  Ref<Button> ContinuePracticeBut, StopPracticeBut;
+  Ref<Button> ContinuePracticeBut, StopPracticeBut, CatchPigArrivalFarm, CatchPigArrivalAuction;
 
   std::vector<ItemTog> ItemtogArray;
   Ref<Object> Mushroom_Root;
@@ -127,6 +127,7 @@ class Hunt_UIManager : public Component {
   void NextArrow();
   void WatchAdvertisement();
   void ContinuePractice();
+  void SendCatchOnTap(Ref<Button> button, PigPlace place, const char* scene);
 
   void SetUpItems();
   void OnItemChanged(ItemTog& itemtog);

@@ -1,5 +1,5 @@
 // Commands that work the bow as a player does: they watch the screen and move the held mouse.
-#include "engine/input/devices.h"
+#include "engine/canvas/controls.h"
 #include "hunt/aim_control.h"
 #include "hunt/hunt_scene_pig_generate.h"
 #include "tests/play/driver/targets.h"
@@ -65,19 +65,26 @@ const Command shoot_wide("shoot-wide", 0, 1, [](Driver& driver, const Words& wor
   Shoot(driver, [place] { return place; }, [] { return true; });
 });
 
+// Arranges a choice that a spotlight covers.
+const Command tick("tick", 1, 1, [](Driver& driver, const Words& words) {
+  AwaitVisible(driver, words[0]).object->Get<Toggle>()->SetOn(true);
+});
+
 const Command catch_pig("catch-pig", 0, 0, [](Driver& driver, const Words&) {
   constexpr int kMostShots = 30;
   const auto shows = [](const char* name) { return FindTouchable({name}).has_value(); };
   const auto is_caught = [&] { return shows("Btn_TakeHome") || shows("Btn_Continue"); };
-  for (int turn = 0; turn < kMostShots && !is_caught(); ++turn) {
+  const auto has_choice = [&] { return is_caught() || IsBowReady() || shows("Btn_Next"); };
+  for (int turn = 0; turn < kMostShots; ++turn) {
+    if (!driver.WaitUntil(has_choice)) break;
+    if (is_caught()) return;
     if (shows("Btn_Next")) {
       driver.RunLine("tap-all Btn_Next");
     } else {
       ShootAPig(driver);
     }
-    driver.WaitUntil([&] { return is_caught() || IsBowReady() || shows("Btn_Next"); });
   }
-  if (!is_caught()) Fail("every arrow missed");
+  Fail("every arrow missed");
 });
 
 }  // namespace

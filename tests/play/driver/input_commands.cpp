@@ -60,9 +60,12 @@ const Command tap_if("tap-if", 1, 2, [](Driver& driver, const Words& words) {
 
 const Command tap_all("tap-all", 1, 1, [](Driver& driver, const Words& words) {
   constexpr int kMostTaps = 40;
+  std::optional<Vec2> point = AwaitTouchable(driver, words[0]);
   for (int taps = 0; taps < kMostTaps; ++taps) {
-    Tap(driver, AwaitTouchable(driver, words[0]));
-    if (!driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 1)) return;
+    Tap(driver, *point);
+    driver.Wait(0.1f);
+    // It may be on its way out, so it is tapped where it was just seen, without waiting for it again.
+    if (!driver.WaitUntil([&] { return (point = FindTouchable(words[0])).has_value(); }, 1)) return;
   }
   Fail("it never goes away");
 });
