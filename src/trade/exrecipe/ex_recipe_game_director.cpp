@@ -24,7 +24,6 @@ constexpr int kTitleText = 1, kQuestionText = 9, kExchangedText = 10, kOwnedText
 constexpr int kTooFewTicketsError = 32;
 constexpr int kOtherRecipe = 3, kMonthlyRecipe = 5;  // isView
 constexpr int kOnOffer = 2, kAnyView = 99;
-constexpr int kEventBookNo = 7;
 
 PigDataManager& Pigs() { return PigDataManager::GetInstance(); }
 int Tickets() { return OtherDataManager::GetInstance().GetUserItemNum(item::kExchangeTicket); }
@@ -89,7 +88,7 @@ Task<> ExRecipe_ConfirmPopupController::Exchange() {
 void ExRecipe_ConfirmPopupController::GoToBook() {
   const std::vector<PigStarInfo> kinds = Pigs().GetEventPigList(PigDataManager::EventBook::ALL);
   const auto found = std::ranges::find(kinds, recipe_.kind, &PigStarInfo::pig_no);
-  BookUIManager::BookNo_static = kEventBookNo;
+  BookUIManager::BookNo_static = book_no::kAllEvents;
   BookUIManager::PageNo_static = found == kinds.end() ? 0 : (found - kinds.begin()) / kKindsPerSpread;
   ChangeScene::instance->Change(scene_name::kBook);
 }

@@ -1,4 +1,5 @@
 #include "content/loaders/adornment_slots.h"
+#include "content/loaders/landscape_information.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
@@ -44,7 +45,11 @@ void AddTruck(ShipmentManager& overlay, const Ref<Rovo_WeatherManager>& weather)
 void AddStage(ShipmentManager& overlay, const Ref<Rovo_WeatherManager>& weather, bool is_farm) {
   Object& stage = Hidden(overlay.object().AddChild("ShipmentScene"));
   overlay.ShipmentSceneObj = stage;
-  SpawnModel("trade/stage", stage);
+  UseSeasonalGrass(*SpawnModel("trade/stage", stage).Find("Grass"));
+  for (const float z : {91, 98, 106, 115}) {
+    for (const float side : {-1, 1})
+      SpawnSeasonalTree(stage, {kRoadX + side * (z / 10 - 2.4f), 0, z + side}, z * 47, 1.25f);
+  }
   SpawnModel(is_farm ? "trade/stage_farm" : "trade/stage_square", stage);
   AddParticles(stage, "Petals",
                {.shape = ParticleShape::kPetal,
@@ -62,12 +67,13 @@ void AddStage(ShipmentManager& overlay, const Ref<Rovo_WeatherManager>& weather,
                {-1, 5.5f, 89});
 
   // It carries the main tag so that the scene, which goes on behind the stage, is never without a main camera.
-  Object& eye = stage.AddChild("ShipmentCamera", {kRoadX, 2.5f, 78}).SetLocalEuler({3, 0, 0});
+  Object& eye = stage.AddChild("ShipmentCamera", {kRoadX, 2.5f, 78.8f}).SetLocalEuler({3, 0, 0});
   eye.tag = Camera::kMainTag;
   const auto camera = eye.Add<Camera>();
   camera->field_of_view = 38;
   camera->horizon = Rgb(0xfff3d6);
   eye.Add<CameraCrop>();
+  UseSeasonalSky(camera);
   if (weather) weather->ShipmentCamera = camera;
 }
 
@@ -159,7 +165,8 @@ void AddResult(ShipmentManager& overlay, Node canvas) {
   const auto purse = Well(body, "Purse", TopRight(0, 0, 800, 160), Rgb(0xffeeb0));
   Tappable(purse, &ShipmentManager::TouchShowPrice);
   Icon(purse, "theme/coin", Left(40, 0, 120, 120));
-  overlay.ResultPriceText = Named("ResultPrice", Caption(purse, "", Fill({180, 6, 60, 6}), 116, kMain.edge));
+  overlay.ResultPriceText = Named("ResultPrice", Caption(purse, "", Fill({180, 6, 60, 6}), 116));
+  overlay.ResultPriceText->outline = 0.06f;
   overlay.ResultPriceText->color = kGold;
 
   Object& rows = Column(body, TopRight(0, -174, 800, 270), {.gap = 12});

@@ -45,6 +45,8 @@ class ShipmentManager : public Component {
   void ShareManager();
   Task<> TouchOk();
 
+  void AnimationEndFreed() { pigMode = nullptr; }
+
   // ---- Set by the layout
 
   Ref<Object> TruckObj;  // its collider takes dropped pigs

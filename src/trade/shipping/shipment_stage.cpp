@@ -72,7 +72,8 @@ Task<> ShipmentManager::SetShipmentScene() {
   pigControl = nullptr;
   co_await TruckMoveFrontEvent();
 
-  std::exchange(pigMode, nullptr)->SetActive(false);
+  pigMode->SetActive(false);
+  AnimationEndFreed();
   FirstProcessingShipmentResult();
   Rovo_LoadAssetBundleFBX::Instance().FreedAssetBundle(1, fmt::format("Pig{:03}", pigData->bType));
   co_await OpenPanel(ShipmentMessageUIObj);
