@@ -176,6 +176,11 @@ void BuildBoardScene() {
 
   const auto ranks = ListPopup<BoardScene_RankupPopupController>(canvas, "RankQuestPopup", {"board", 6}, kGo, {});
   ranks->rank_image = ranks.body.FindDescendant("Emblem")->Get<Image>();
+  RectOf(ranks->scroll_view).Place(Fill({460, 224, -14, 0}));
+  const auto ahead = Well(ranks.body, "NextRank", BottomRight(0, 0, 1110, 214), Rgb(0xe6f2cd));
+  ranks->next_rank_image = Icon(ahead, {}, Left(26, 0, 170, 170));
+  ranks->next_rank_text = LeftLabel(ahead, "", Fill({226, 140, 24, 18}), 40, kGo.edge);
+  ranks->perks_text = LeftLabel(ahead, "", Fill({226, 16, 24, 76}));
   director->rank_popup = ranks.behaviour;
   director->badge_popup =
       ListPopup<BoardScene_BadgePopupController>(canvas, "BadgeListPopup", {"board", 8}, kPurple, "awards/medal15")

@@ -6,6 +6,7 @@
 #include "gamestate/other_data_manager.h"
 #include "progress/board/board_texts.h"
 #include "progress/events/event_popup_controller.h"
+#include "progress/rewards/reward_popups.h"
 #include "ui/features/owner_card_controller.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/common_animation.h"
@@ -53,6 +54,10 @@ void BoardScene_RankupPopupController::Start() {
   const int rank = gamestate::OwnerRank();
   rank_image->sprite = RankPicture(rank);
   info_title_text->SetText(Tr("board", 20, rank));
+  const int next_rank = OtherDataManager::GetInstance().IsTmpRank() ? rank : rank + 1;
+  next_rank_image->sprite = RankIcon(next_rank);
+  next_rank_text->SetText(Tr("board", 1006, next_rank));
+  perks_text->SetText(RankPerksText(next_rank));
   for (const Progress& goal : OtherDataManager::GetInstance().GetRankQuestProgressInfo()) {
     const auto row = Instantiate(BuildGoalRow, *scroll_view->content, GoalRowPlan{.name = "Requirement"});
     row->button->DropFeedback();

@@ -23,7 +23,8 @@ class BoardListPopup : public BoardPopup {
 
 class BoardScene_RankupPopupController : public BoardListPopup {
  public:
-  Ref<Image> rank_image;
+  Ref<Image> rank_image, next_rank_image;
+  Ref<Text> next_rank_text, perks_text;
 
  private:
   void Start() override;

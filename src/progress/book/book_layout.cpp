@@ -26,13 +26,16 @@ constexpr Binding kBindings[] = {{"Btn_Book1", 25, kGo},         {"Btn_Book2", 2
                                  {"Btn_All", 1003, kNight},      {"Btn_Legends", 1004, kYellow},
                                  {"Btn_Monthly", 1005, kDanger}, {"Btn_Others", 1006, kTeal}};
 
+Ref<Box> Frame(Object& page, std::string name, int index) {
+  const int column = index % 3, row = index / 3 % 2;
+  return Shape(page, std::move(name), {.fill = Rgb(0xf5ead0), .radius = 20, .border = 3, .border_color = kEmpty},
+               Top((column - 1) * (kCellSize.x + 14), -32 - row * (kCellSize.y + 18), kCellSize.x, kCellSize.y));
+}
+
 // An empty frame, over which a photograph is pasted once the kind has been shipped.
 BookSpread::Cell BuildCell(Object& page, int index) {
   constexpr Color kBackgrounds[] = {Rgb(0xcfeaf7), Rgb(0xdcf0c0), Rgb(0xffe9ae), Rgb(0xe9dcf7), Rgb(0xffe0cf)};
-  const int column = index % 3, row = index / 3 % 2;
-  const auto slot = Shape(
-      page, fmt::format("Cell{}", index), {.fill = Rgb(0xf5ead0), .radius = 20, .border = 3, .border_color = kEmpty},
-      Top((column - 1) * (kCellSize.x + 14), -32 - row * (kCellSize.y + 18), kCellSize.x, kCellSize.y));
+  const auto slot = Frame(page, fmt::format("Cell{}", index), index);
   BookSpread::Cell cell{.root = slot->object()};
   const auto photo = Card(slot, "Photo", Fill());
   photo->style.radius = 20;
@@ -40,7 +43,7 @@ BookSpread::Cell BuildCell(Object& page, int index) {
   Shape(photo, "Ground", {.fill = WithAlpha(kOutline, 0.12f), .radius = 14}, Top(0, -186, 140, 26));
   cell.photo = photo->object();
   cell.number_text = LeftLabel(slot, "", TopStrip(34, 13, 20), 26, kQuiet);
-  cell.icon = Icon(slot, {}, Top(0, -32, 196, 196));
+  cell.icon = Icon(slot, {}, Top(0, -38, 186, 186));
   cell.name_text = Named("Name", Label(slot, "", BottomStrip(58, 48, 10), {.size = kSmallText}));
   cell.stars = BuildStarLevel(slot->object(), BottomStrip(33, 15));
   cell.new_mark = Group(slot, "NewMark", TopRight(10, 14, 104, 46));
@@ -55,11 +58,15 @@ Ref<BookSpread> BuildSpread(Object& holder) {
   for (const int side : {0, 1}) {
     Object& page =
         Group(holder, side == 0 ? "LeftPage" : "RightPage", Center((side - 0.5f) * 742, 0, 720, kSpreadSize.y));
+    BookSpread::Page& parts = spread->pages[side];
+    parts.room = Group(page, "Room");
+    for (int i = 0; i < kKindsPerPage; ++i) {
+      Icon(Frame(*parts.room, "Frame", i), "theme/motif_snout", Size(110, 110))->color = kEmpty;
+    }
     for (int i = side * kKindsPerPage; i < (side + 1) * kKindsPerPage; ++i) spread->cells[i] = BuildCell(page, i);
 
-    BookSpread::Page& parts = spread->pages[side];
     parts.empty = Group(page, "Empty");
-    Icon(parts.empty, "progress/doodle", Center(0, 90, 420, 336))->object().SetLocalScale({side ? -1 : 1, 1, 1});
+    Icon(parts.empty, "progress/doodle", Center(0, 90, 420, 336));
     parts.empty_text = Label(parts.empty, "", Center(0, -190, 580, 200), {.size = 40, .color = kQuiet});
     parts.number_text =
         Named("PageNumber", Label(page, "", Bottom(side ? -290 : 290, 28, 70, 50), {.size = 32, .color = kQuiet}));

@@ -57,6 +57,7 @@ void BookSpread::Show(std::span<const PigStarInfo> book, int no, bool pays_for_p
     page.number_text->SetText(std::to_string(2 * no + side + 1));
     page.empty->SetActive(listed[side] == 0);
     page.empty_text->SetText("");
+    page.room->SetActive(can_grow);
     page.prize->SetActive(pays_for_pages && needed > 0);
     page.prize_text->SetText(fmt::format("{}/{}", shipped[side], needed));
     page.prize_stamp->SetActive(shipped[side] == needed);

@@ -111,12 +111,15 @@ void BuildBack(PigCard& card) {
   const auto tree = card.tree = face.root.Add<FamilyTree>();
   tree->Diagram = face.title;
   const auto sheet = Well(face.body, "Tree", Fill({270, 0, 0, 0}), Rgb(0xe6f2cd));
-  sheet->object().SetAsFirstSibling();
+  Object& meadow = Group(sheet, "Meadow");
+  meadow.Add<Mask>()->radius = sheet->style.radius;
+  Picture(meadow, "progress/paddock", Center(0, 10, 1270, 1060))->color.a = 0.55f;
 
   Object& tabs = Column(face.body, LeftStrip(250), {.gap = 14});
   const auto group = tabs.Add<ToggleGroup>();
   for (int i = 0; i < kTreeTabs; ++i) {
     const auto toggle = Choosable(Card(tabs, fmt::format("Tab{}", i), Height(112)), group);
+    toggle->object().GetInChildren<Image>()->object().SetActive(false);  // its tick would read as "complete"
     toggle->on_changed.Add(tree, [tree, i](bool on) {
       if (!on) return;
       PlaySound("click");

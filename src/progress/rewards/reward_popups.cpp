@@ -79,12 +79,13 @@ void AnnouncementPopup::Remove() {
 
 // ---- Ranks and badges
 
+std::string RankPerksText(int rank) { return AwardFor(rank) ? Tr("common", AwardFor(rank)->detail_key) : ""; }
+
 void RankPopupController::ShowRankPopup(int rank, Action handler) {
-  const RankAward* award = AwardFor(rank);
-  if (!award) return CallIfSet(handler);
+  if (!AwardFor(rank)) return CallIfSet(handler);
   const auto popup = Instantiate(BuildRankPopup, Front());
   popup->rankup_text->SetText(Tr("common", 51, rank));
-  popup->detail_text->SetText(Tr("common", award->detail_key));
+  popup->detail_text->SetText(RankPerksText(rank));
   popup->rank_image->sprite = RankIcon(rank);
   popup->Present(std::move(handler));
 }

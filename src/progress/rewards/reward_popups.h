@@ -85,6 +85,9 @@ class BonusPopupController : public AnnouncementPopup {
   Reward reward_;
 };
 
+// What a rank opens to the player; empty outside 2 to 7.
+std::string RankPerksText(int rank);
+
 // Each starts hidden.
 Ref<RankPopupController> BuildRankPopup(Object& parent);
 Ref<BadgePopupController> BuildBadgePopup(Object& parent);
