@@ -85,14 +85,12 @@ Ref<NewsFirstPageSetting> BuildFrontPage(Object& holder, Ref<NewsFlipbooks> pape
 }
 
 NewsRankingTextGroup BuildLine(Object& page, int index) {
-  constexpr Color kMedals[] = {Rgb(0xffd95c), Rgb(0xd5dbe3), Rgb(0xe9b585)};
   const Placement place = TopStrip(56, 178 + 57 * index);
   Patch(page, {.fill = index % 2 ? kNewsprint : kShade, .radius = 8}, place);
   NewsRankingTextGroup line{.root = Group(page, "Line", place)};
   line.normal = Group(line.root, "Normal");
-  const auto medal =
-      Patch(line.normal, {.fill = index < 3 ? kMedals[index] : kClear, .radius = 24}, Left(8, 0, 104, 46));
-  line.no_text = Print(medal, "", Fill(), 32);
+  line.medal = Patch(line.normal, {.radius = 24}, Left(8, 0, 104, 46));
+  line.no_text = Print(line.medal, "", Fill(), 32);
   line.name_text = Print(line.normal, "", Fill({130, 2, 220, 2}), 32, anchor::kLeft);
   line.value_text = Print(line.normal, "", RightStrip(200, 16, 2), 32, anchor::kRight);
   line.kiri = Group(line.root, "Kiri");
@@ -105,6 +103,7 @@ NewsRankingTextGroup BuildLine(Object& page, int index) {
 Ref<NewsNextPageSetting> BuildRankingSheet(Object& holder) {
   const auto sheet = Group(holder, "Rankings").Add<NewsNextPageSetting>();
   sheet->ink = kPrint;
+  sheet->medal_colors = {Rgb(0xffd95c), Rgb(0xd5dbe3), Rgb(0xe9b585)};
   const auto pages = BuildSheet(*sheet);
   for (size_t i = 0; i < pages.size(); ++i) {
     NewsNextPageSetting::Side& side = sheet->sides[i];

@@ -54,7 +54,7 @@ void Print(NewsRankingTextGroup& row, bool as_kiri, const std::string& label, co
   (as_kiri ? row.kiri_no_text : row.no_text)->SetText(label);
   (as_kiri ? row.kiri_name_text : row.name_text)->SetText(name);
   row.value_text->SetText(value);
-  row.no_text->object().Parent()->SetActive(!label.empty());
+  row.medal->object().SetActive(!label.empty());
   for (const auto& text : {row.no_text, row.value_text, row.name_text, row.kiri_no_text, row.kiri_name_text})
     text->color = color;
 }
@@ -91,6 +91,8 @@ void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int rou
     const std::string label = is_legends
                                   ? PigDataManager::GetInstance().GetPigAbout(line.num).value_or(PigAboutData{}).name
                                   : News(5) + Tr("news", is_round ? 28 : 3, line.rankNo) + News(6);
+    const bool has_medal = line.rankNo >= 1 && line.rankNo <= std::ssize(medal_colors);
+    side.rows[i].medal->color = has_medal ? medal_colors[line.rankNo - 1] : kClear;
     Print(side.rows[i], is_legends || is_round, label, line.ownerName, std::to_string(line.num) + wording.unit,
           line.ownerNo == player ? kOwnRow : ink);
   }

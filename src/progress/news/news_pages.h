@@ -34,6 +34,7 @@ class NewsFirstPageSetting : public NewsSheet {
 struct NewsRankingTextGroup {
   Ref<Object> root;
   Ref<Object> normal;
+  Ref<Box> medal;  // behind no_text
   Ref<Text> no_text, value_text, name_text;
   Ref<Object> kiri;  // the look of round numbers and legends, which have no value
   Ref<Text> kiri_no_text, kiri_name_text;
@@ -54,6 +55,7 @@ class NewsNextPageSetting : public NewsSheet {
 
   std::array<Side, 2> sides;
   Color ink = kBlack;
+  std::vector<Color> medal_colors;  // from first place on
 };
 
 }  // namespace marl

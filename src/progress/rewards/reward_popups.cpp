@@ -44,6 +44,7 @@ Object& Front() { return *CommonUIManager::Instance->FrontCanvasChild; }
 Task<> AnnouncementPopup::Present(Action handler) {
   mHandler = std::move(handler);
   co_await Seconds(0.1f);
+  panel->SetActive(true);
   RectOf(panel).SetAnchoredPosition({0, RectOf(*this).Size().y});
   co_await WhenCalled(
       [this](Action up) { CommonAnimation::Instance().PopUp(object(), true, true, up, false, 0, true); });

@@ -88,7 +88,7 @@ class BonusPopupController : public AnnouncementPopup {
 // What a rank opens to the player; empty outside 2 to 7.
 std::string RankPerksText(int rank);
 
-// Each starts hidden.
+// Each starts with its panel hidden.
 Ref<RankPopupController> BuildRankPopup(Object& parent);
 Ref<BadgePopupController> BuildBadgePopup(Object& parent);
 Ref<BonusPopupController> BuildBonusPopup(Object& parent);

@@ -6,15 +6,17 @@ namespace {
 
 using namespace theme;
 
-// The popup fills the screen, so that its panel can drop in from above.
+// The popup fills the screen, so that its panel can drop in from above. Until then it is unseen but catches taps:
+// leaving the scene between two popups would drop the rest of their chain.
 template <class T>
 std::pair<Ref<T>, PopupFrame> Announcement(Object& parent, std::string name, PopupPlan plan) {
-  Object& root = Hidden(Group(parent, std::move(name)));
+  Object& root = Group(parent, std::move(name));
+  Blocker(root);
   const Ref<T> popup = root.Add<T>();
   plan.name = "Panel";
   plan.buttons.push_back(Main("Btn_RewardOk", {"bonus", 4}, &AnnouncementPopup::Close));
   const PopupFrame frame = Popup(root, plan);
-  popup->panel = frame.root;
+  popup->panel = Hidden(frame.root);
   return {popup, frame};
 }
 

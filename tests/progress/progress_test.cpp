@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "content/text/localization_manager.h"
+#include "datastore/common.h"
+#include "datastore/store_tools.h"
+#include "engine/platform/paths.h"
+#include "gamestate/other_data_manager.h"
+#include "progress/board/board_popups.h"
+#include "progress/events/event_popup_controller.h"
+#include "progress/paper/page_turner.h"
+#include "progress/rewards/reward_popups.h"
+#include "tests/support/test_support.h"
+
+namespace marl {
+namespace {
+
+using gamestate::Store;
+
+class Progress : public testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::Set(kNow);
+    datastore::UseDataDir(TestScratchDir() / "save");
+    paths::CopyFile(ShareDir() / "server/master/en/data.db", Store().DATA_DB_PATH);
+    LocalizationManager::Instance().language = "en";
+  }
+  void TearDown() override {
+    Application::Shutdown();
+    ResetSingletons();
+  }
+
+  const DateTime kNow{2030, 3, 4, 9};
+};
+
+TEST_F(Progress, APackBecomesItsMushroomsAndPointsStopAtTheirLimit) {
+  CreditReward({Common::ITEM, item::kMushroomPack, 2});
+  EXPECT_EQ(Store().GetUserItemNum(item::kMushroomPack), 0);
+  for (int no = item::kFirstMushroom; no <= item::kLastMushroom; ++no) EXPECT_EQ(Store().GetUserItemNum(no), 2);
+
+  Store().SetUserDefaultInt("point", 1999999000);
+  CreditReward({Common::POINT, 0, 2000000000});
+  EXPECT_EQ(gamestate::OwnerPoints(), 1999999999);
+}
+
+TEST_F(Progress, WhatCannotBeShownLetsTheChainGoOn) {
+  int continued = 0;
+  const Action next = [&] { ++continued; };
+  RankPopupController::ShowRankPopup(8, next);
+  BadgePopupController::ShowBadgePopup(99, next);
+  BonusPopupController::ShowRankupBonusPopup(1, next);
+  BonusPopupController::ShowBonusPopup(Common::FOOD, 2, 1, next);
+  BonusPopupController::ShowBonusPopup(Common::ITEM, 987, 1, next);
+  BonusPopupController::ShowLoginBonusPopup(10099, 1, {}, next);
+  BonusPopupController::ShowClaimed("", "", {}, next);
+  EXPECT_EQ(continued, 7);
+  EXPECT_EQ(Store().GetUserItemNum(987), 0);
+}
+
+TEST_F(Progress, APrizeThatCannotBeStoredIsNotMarkedTaken) {
+  datastore::RunUserSql("CREATE TRIGGER full BEFORE INSERT ON seed_num_data BEGIN SELECT RAISE(FAIL, 'full'); END");
+  EXPECT_ANY_THROW(ClaimRewards([] { Store().SetUserDefaultInt("taken", 1); },
+                                {{Common::ITEM, item::kHuntTicket, 1}, {Common::SEED, 3, 1}}));
+  EXPECT_EQ(Store().GetUserDefaultInt("taken"), 0);
+  EXPECT_EQ(Store().GetUserItemNum(item::kHuntTicket), 0);
+}
+
+TEST_F(Progress, CountDownsRoundUp) {
+  EXPECT_EQ(QuestCountDown(30 * 60 + 5), "Another 31 minutes");
+  EXPECT_EQ(QuestCountDown(3600), "Another 1 hour");
+  EXPECT_EQ(QuestCountDown(25 * 3600), "Another 2 days");
+
+  const std::pair<int, std::string> kMinutesToStart[] = {
+      {25 * 60, Tr("event", 2, 1, 2)}, {65, Tr("event", 26, 2)}, {59, Tr("event", 17)},
+      {0, Tr("event", 3, 2, 1)},       {-48 * 60, Tr("event", 18)}, {-48 * 60 - 1, Tr("event", 13)}};
+  for (const auto& [minutes, text] : kMinutesToStart) {
+    const DateTime start = kNow.AddMinutes(minutes);
+    EXPECT_EQ(EventCountDownText({.start_date_utc = start, .end_date_utc = start.AddDays(2)}), text) << minutes;
+  }
+}
+
+class ThreeSpreads : public PageTurner {
+ public:
+  int BookPages() const override { return 3; }
+
+ private:
+  void Start() override { BeginTurning(); }
+  void ShowSpread(int) override {}
+};
+
+TEST_F(Progress, OneDragTurnsOnePageAndNeverPastTheCovers) {
+  Object& stage = theme::Group(theme::ScreenCanvas(), "Pages", theme::Size(1600, 900));
+  const auto curl = AddPageCurl(stage, {16, 9});
+  const auto pages = stage.Add<ThreeSpreads>();
+  pages->curl = curl;
+  const auto drag = [&](float dx) {
+    RunFor(0.1f);
+    pages->BePress();
+    for (int step = 0; step < 100; ++step) pages->RemoteDrag(dx);
+    pages->BeRelease();
+    RunFor(0.5f);
+    EXPECT_TRUE(pages->IsAtRest());
+    return pages->curPageIndex();
+  };
+  const std::vector reached{drag(50), drag(-50), drag(-5000), drag(-50), drag(50), drag(5000)};
+  EXPECT_EQ(reached, std::vector({0, 1, 2, 2, 1, 0}));
+}
+
+}  // namespace
+}  // namespace marl
