@@ -70,7 +70,7 @@ TEST_F(Progress, CountDownsRoundUp) {
   EXPECT_EQ(QuestCountDown(25 * 3600), "Another 2 days");
 
   const std::pair<int, std::string> kMinutesToStart[] = {
-      {25 * 60, Tr("event", 2, 1, 2)}, {65, Tr("event", 26, 2)}, {59, Tr("event", 17)},
+      {25 * 60, Tr("event", 2, 1, 2)}, {65, Tr("event", 26, 2)},    {59, Tr("event", 17)},
       {0, Tr("event", 3, 2, 1)},       {-48 * 60, Tr("event", 18)}, {-48 * 60 - 1, Tr("event", 13)}};
   for (const auto& [minutes, text] : kMinutesToStart) {
     const DateTime start = kNow.AddMinutes(minutes);

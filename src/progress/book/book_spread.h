@@ -31,7 +31,7 @@ class BookSpread : public Component {
   struct Page {
     Ref<Text> number_text, empty_text;
     Ref<Object> empty, prize, prize_stamp;  // `prize` counts towards the page's reward
-    Ref<Object> room;  // frames for kinds yet to come
+    Ref<Object> room;                       // frames for kinds yet to come
     Ref<Text> prize_text;
   };
 

@@ -6,6 +6,7 @@
 #include "gamestate/other_data_manager.h"
 #include "gamestate/pig/pig_rules.h"
 #include "gamestate/pig_data_manager.h"
+#include "gamestate/upcalls.h"
 #include "tests/play/driver/driver.h"
 
 namespace marl::drive {
@@ -82,6 +83,7 @@ const Command establish("establish", 0, 0, [](Driver& driver, const Words&) {
     ArrangePlaces();
     pigs = ArrangePigs();
   });
+  gamestate::upcalls().RefreshRankIcon();
   for (const int pig_no : pigs) {
     const Task<bool> report = PigDataManager::GetInstance().SendPigDataASync(pig_no, PigDataManager::kReportArrival, 1);
     if (!driver.WaitUntil([&] { return report.IsDone(); }) || !report.Result()) Fail("the server refused a pig");
