@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/model.h"
 #include "map/construction/construction_controller.h"
+#include "map/decor/seasonal_paint.h"
 #include "map/map_layout.h"
 
 namespace marl::map {
@@ -76,6 +77,7 @@ void AddExpansion(Stage& stage, Map_GameDirection::Expansion& area, const Plan& 
   }
   for (int level = &area == &stage.director.pasture ? 1 : 2; level <= 3; ++level) {
     Object& thicket = AddPiece("areas", fmt::format("Thicket{}", level % 2), ground, plan.Strip(level));
+    PaintForSeason(thicket);
     thicket.SetActive(false);
     area.NormalTree_Rock.emplace_back(thicket);
   }
@@ -196,7 +198,10 @@ void BuildSquare(Stage& stage) {
     walks.emplace_back(walk);
   }
   // The ground of level 3 is wild until level 2 is built, too.
-  for (int level : {0, 1}) wilds[level] = AddPiece("areas", "Thicket1", stage.world, kSquare.middle + kSquare.Strip(3));
+  for (int level : {0, 1}) {
+    wilds[level] = AddPiece("areas", "Thicket1", stage.world, kSquare.middle + kSquare.Strip(3));
+    PaintForSeason(*wilds[level]);
+  }
   director.SquareLevel = {looks, director.SquareFence, colliders, walks, wilds};
   AddExpansion(stage, director.square, kSquare, 1, stage.world);
   AddPairingPlaces(stage);

@@ -52,9 +52,9 @@ void ShowLockHint(const LockHint& hint, int reached) {
                      Tr("common", hint.remainder, hint.goal - reached), false);
 }
 
-void Spotlight(TapGesture& building, float from_size, float to_size, Vec2 offset) {
+void Spotlight(const Object& building, float from_size, float to_size, Vec2 offset) {
   MaskControl mask(ShapeType::Circle);
-  mask.Pos = building.object().Position();
+  mask.Pos = building.Position();
   mask.Size = Vec2(from_size);
   TutorialFocusController::Instance->GuideScale(mask, Vec2(to_size), false, offset, {}, 0.75f);
 }
@@ -107,14 +107,14 @@ void Map_GameDirection::CheckUnlock() {
 void Map_GameDirection::AuctionCheck() {
   if (!OtherDataManager::GetInstance().IsAuction() || Done(tutorial::kAuction)) return;
   map::SetAllActive(UnlockAuction, false);
-  DelayFrames(1, [this] { Spotlight(*AuctionGesture, 400, 200, {0, 0}); });
+  DelayFrames(1, [this] { Spotlight(AuctionGesture->object(), 400, 200, {0, 0}); });
 }
 
 void Map_GameDirection::ExRecipeCheck() {
   if (gamestate::OwnerRank() < kExchangeRank || Done(tutorial::kExchangeUnlocked)) return;
   map::SetAllActive(UnLockExRecipe, false);
   DelaySeconds(0.5f, [this] {
-    Spotlight(*ExRecipeGesture, 450, 300, {0, 50});
+    Spotlight(*ExRecipeGesture->object().Parent(), 450, 300, {0, 50});
     DelaySeconds(3, [] {
       TutorialFocusController::Instance->GuideEnding();
       Tutorials().ShowOnce(tutorial::kExchangeRevealed);

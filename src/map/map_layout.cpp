@@ -8,6 +8,7 @@
 #include "map/construction/construction_controller.h"
 #include "map/decor/map_decor.h"
 #include "map/decor/scene_helpers.h"
+#include "map/decor/seasonal_paint.h"
 #include "map/map_scene.h"
 #include "map/touch/mapscene_raycast.h"
 #include "map/touch/placement_helpers.h"
@@ -39,7 +40,7 @@ Ref<Camera> BuildCamera() {
 
   const auto control = object.Add<CameraPinchZoom>();
   control->theCamera = camera;
-  control->zoomSpeed = 0.6f;
+  control->zoomSpeed = 0.75f;
   control->OffsetCameraJump = 0.3f;
   control->test_offset = back;
   control->test2 = {0.75f, 0, -2.4f};
@@ -66,7 +67,9 @@ void BuildLand(Stage& stage) {
   Object& land = SpawnModel("map/land", stage.world);
   UseSeasonalGrass(*land.Find("Grass"));
   stage.lamps.push_back(land.Find("Light"));
-  SpawnModel("map/woods", stage.world);
+  land.Find("Flowers")->SetActive(!IsSnowy());
+  PaintForSeason(*land.Find("Village"), true);
+  PaintForSeason(SpawnModel("map/woods", stage.world));
 
   Object& ground = stage.world.AddChild("Ground", {0, -1, 0});
   ground.layer = kGroundLayer;
@@ -93,6 +96,7 @@ void BuildLand(Stage& stage) {
   turner->test = 40;
   for (const Vec2 place : {Vec2(-5.3f, -0.9f), {-2.45f, -1}, {6.1f, -0.9f}, {10.4f, 0.2f}, {-2, -8.6f}}) {
     Object& tree = AddPiece("areas", "FruitTree", stage.world, place).SetLocalScale(0.85f);
+    PaintForSeason(tree);
     AddBlock(tree, {0.7f, 1.3f, 0.6f});
     const auto shake = tree.Add<ShakeAnimation>();
     shake->Shake_Vec4 = {0.12f, 0, 0, 0};
@@ -154,7 +158,9 @@ void BuildVillage(Stage& stage, Rovo_WeatherManager& weather) {
   director.BookGesture = book.tap;
   for (const Building& lit : {auction, book}) stage.lamps.push_back(lit.body.FindDescendant("Light"));
 
-  director.HuntGesture = AddHouse(stage, "Hunt", {7.45f, 1.9f}, {2, 1.7f, 1.4f}, 1002, 1.1f).tap;
+  const Building hunt = AddHouse(stage, "Hunt", {7.45f, 1.9f}, {2, 1.7f, 1.4f}, 1002, 1.1f);
+  director.HuntGesture = hunt.tap;
+  PaintForSeason(hunt.body);
   director.BoardGesture = AddHouse(stage, "Board", {-1.45f, -2.4f}, {1.3f, 1.2f, 1.2f}, 1005).tap;
 
   const Building mailbox = AddHouse(stage, "Mailbox", {0.65f, -2.55f}, {1, 1, 1.1f}, 1010);

@@ -5,13 +5,14 @@
 #include "map/decor/map_decor.h"
 #include "map/map_layout.h"
 #include "pigs/truck_animation.h"
+#include "ui/tutorial/pelmo_controller.h"
 
 namespace marl::map {
 namespace {
 
 constexpr float kTruckScale = 0.4f;
-constexpr Vec3 kLane{0, 0, kRoadZ - 0.25f};
-constexpr Vec3 kParking = kLane + Vec3(8.1f, 0, 0), kStop = kLane + Vec3(-3.6f, 0, 0), kAway = kLane + Vec3(-24, 0, 0);
+constexpr Vec3 kLane{0, 0, kRoadZ - 0.33f};
+constexpr Vec3 kParking = kLane + Vec3(8.1f, 0, 0), kStop = kLane + Vec3(-2.8f, 0, 0), kAway = kLane + Vec3(-24, 0, 0);
 constexpr Vec3 kWest{0, 270, 0}, kEast{0, 90, 0};
 
 // Keys that go from one place to another with an ease.
@@ -112,7 +113,7 @@ void BuildQuestNotice(Stage& stage) {
   visit.Add<Map_PelmoManager>()->NoticeManager = notice;
   Object& guide = visit.AddChild("Guide");
   notice->PelmoMove = visit;
-  notice->Pelmo = SpawnModel("guide/Pelmo", guide, Vec3(0), 0, 0.45f).Get<Animator>();
+  notice->Pelmo = SpawnGuide(guide, Vec3(0), 0, 0.45f).Get<Animator>();
   notice->Pelmo->SetController(kGuide);
   notice->KnockObj = Hidden(AddParticles(guide, "Knock",
                                          {.shape = ParticleShape::kStar,

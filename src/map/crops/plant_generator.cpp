@@ -21,6 +21,7 @@ void Map_FarmPlantGenerator::generate(int DataType, int LandNo, bool falldown) {
 
 void Map_FarmPlantGenerator::generate(std::shared_ptr<PlantData> data, int LandNo, bool falldown) {
   Map_LandCotroller& plot = *Map_GameDirection::Instance->LandOrderObject.at(LandNo - 1);
+  if (!DateTime::TryParse(data->plant_date)) throw std::invalid_argument("a crop has no date");
   if (data->type < map::kFirstCrop || data->type > map::kLastCrop || plot.IsFull())
     throw std::invalid_argument(fmt::format("kind {} cannot grow on plot {}", data->type, LandNo));
 

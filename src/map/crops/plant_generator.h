@@ -11,7 +11,7 @@ class Map_FarmPlantGenerator : public Component {
 
   // With `falldown` a seed is used up and falls onto the plot.
   void generate(int DataType, int LandNo, bool falldown);
-  // Throws for a kind that does not grow here, and for a plot that is missing or taken.
+  // Throws for a record that could never ripen, and for a plot that is missing or taken.
   void generate(std::shared_ptr<PlantData> data, int LandNo, bool falldown);
 
   std::function<Ref<Map_PlantController>(int kind)> Plant_type;

@@ -1,5 +1,6 @@
 #include "ui/tutorial/pelmo_controller.h"
 
+#include "content/loaders/item_mode_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/render/model.h"
@@ -44,7 +45,8 @@ void Rovo_PelmoManager::Awake() { Scenes::ActiveChanged().Add(this, &Rovo_PelmoM
 void Rovo_PelmoManager::LoadPelmo() {
   const DateTime today = Clock::Now();
   if (today.Month() != 12 || today.Day() > 25 || !TutorialManager::IsEndTutorial(tutorial::kBasicsComplete)) return;
-  const Ref<SkinnedMeshRenderer> festive = LoadModel("guide/Pelmo_Xmas")->root->GetInChildren<SkinnedMeshRenderer>();
+  const Ref<SkinnedMeshRenderer> festive =
+      Rovo_ItemModeData::Instance().LoadObject("Pelmo_Xmas").GetInChildren<SkinnedMeshRenderer>();
   if (!festive) return;
   if (!PelmoSkinnedMeshRenderer) PelmoSkinnedMeshRenderer = object().GetInChildren<SkinnedMeshRenderer>();
   PelmoSkinnedMeshRenderer->mesh = festive->mesh;

@@ -8,6 +8,8 @@
 #include "gamestate/pig_data_manager.h"
 #include "gamestate/upcalls.h"
 #include "tests/play/driver/driver.h"
+#include "ui/overlay/common_ui_manager.h"
+#include "ui/overlay/info_menu.h"
 
 namespace marl::drive {
 namespace {
@@ -88,6 +90,9 @@ const Command establish("establish", 0, 0, [](Driver& driver, const Words&) {
     const Task<bool> report = PigDataManager::GetInstance().SendPigDataASync(pig_no, PigDataManager::kReportArrival, 1);
     if (!driver.WaitUntil([&] { return report.IsDone(); }) || !report.Result()) Fail("the server refused a pig");
   }
+  // The start-up has already read these for a new owner.
+  InfoMenu::Instance->DefaultDayNight();
+  CommonUIManager::Instance->CheckRanknig();
   // After this lesson a download brings an advertisement with it, which would cover the map.
   Store().DeleteTutorial(tutorial::kGoToBoard);
   driver.RunLine("tap Btn_Download");

@@ -1,0 +1,31 @@
+// Commands for the map.
+#include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "gamestate/owner.h"
+#include "gamestate/upcalls.h"
+#include "tests/play/driver/targets.h"
+#include "trade/shipping/offer_request.h"
+
+namespace marl::drive {
+namespace {
+
+// `expect-zoom 2.5`: the half-height of the view comes to rest there.
+const Command expect_zoom("expect-zoom", 1, 1, [](Driver& driver, const Words& words) {
+  const auto size = [] { return Camera::Main()->orthographic_size; };
+  const double wanted = ParseDouble(words[0].text);
+  if (!driver.WaitUntil([&] { return std::abs(size() - wanted) < 0.005; })) Fail(fmt::format("the zoom is {}", size()));
+});
+
+// `offer-pig 4`: offers a male for rent, as the square does.
+const Command offer_pig("offer-pig", 1, 1, [](Driver& driver, const Words& words) {
+  const Task<int> offer = ChangeOffer(gamestate::Store().GetPigData(ParseInt(words[0].text)).value(), true);
+  if (!driver.WaitUntil([&] { return offer.IsDone(); }) || offer.Result() != 0) Fail("the server refused the offer");
+});
+
+// `send-truck 4`: starts the departure of a lent pig, whether or not there is one.
+const Command send_truck("send-truck", 1, 1, [](Driver& driver, const Words& words) {
+  gamestate::upcalls().StartRentGoOutTruck(ParseInt(words[0].text));
+});
+
+}  // namespace
+}  // namespace marl::drive
