@@ -13,9 +13,9 @@ using PanelType = Director::PanelType;
 constexpr Vec2 kCellSize{250, 396};
 constexpr Insets kShelf{26, 16, 26, 128};
 
-Object& LockMark(Node card) {
+Object& LockMark(Node card, const Placement& place) {
   const auto veil = Shape(card, "Lock", {.fill = WithAlpha(kEmpty, 0.6f), .radius = 28});
-  Icon(veil, "theme/lock", TopLeft(12, -12, 84, 84));
+  Icon(veil, "theme/lock", place);
   return Hidden(veil)->object();
 }
 
@@ -32,7 +32,7 @@ void AddPigletCell(Director& shop, shop::Piglet piglet, const char* name, Words 
     Stars(well, Bottom(0, 16, 36.f * stars, 38), stars, stars);
     Price(card, Bottom(16, 26, 210, 58), FormatGrouped(shop::PigletPrice(piglet)))->font_size = kLargeText;
   }
-  Object& lock = LockMark(card);
+  Object& lock = LockMark(card, Center(0, -14, 120, 120));
   shop.piglets[piglet] = {Choosable(card, shop.piglet_group), lock};
 }
 
@@ -120,7 +120,7 @@ Ref<PigCenter_ItemToggleController> BuildShopItemCell(Object& list, int item_no)
   cell->count_badge = PlateOf(cell->having_num);
   cell->buy_badge = Named("Owned", PlateOf(Tag(well, {"center", 1001}, Bottom(0, -4, 170, 54), kInfo)));
   cell->set_badge = Named("InUse", PlateOf(Tag(well, {"center", 1002}, Bottom(0, -4, 170, 54), kGo)));
-  cell->lock_image = LockMark(card);
+  cell->lock_image = LockMark(card, TopLeft(12, -12, 84, 84));
   cell->toggle = Choosable(card, list.Get<ToggleGroup>());
   return cell;
 }
