@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "farm/farm_game_director.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/scene_names.h"
@@ -41,6 +42,7 @@ void RegisterScenes() {
   Scenes::Register(kMap, BuildMapScene);
 
   // The farm
+  Scenes::Register(kFarm, BuildFarmScene);
 
   // The square
 

@@ -1,4 +1,7 @@
 #include "app/wiring.h"
+#include "farm/screens/main_ui_manager.h"
+#include "farm/tutorial/tutorial_animation.h"
+#include "farm/farm_game_director.h"
 #include "trade/upcalls.h"
 
 namespace marl {
@@ -6,6 +9,13 @@ namespace {
 
 struct TradeUpcalls : trade::Upcalls {
   // The farm
+  void CallPigShipmentTutorialAnimation(int step) override {
+    Farm_TutorialAnimation::Instance->CallPigShipmentTutorialAnimation(step);
+  }
+  void CloseTutorialMask() override { Farm_TutorialAnimation::CloseTutorialMask(); }
+  void UpdateFarmPigNum() override { Farm_MainUIManager::Instance->UpdateFarmPigNum(); }
+  void CheckChildPig() override { Farm_GameDirector::Instance->CheckChildPig(); }
+  void CheckBornWaitPig() override { Farm_GameDirector::Instance->CheckBornWaitPig(); }
 
   // The square
 };

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "farm/tutorial/tutorial_animation.h"
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_game_director.h"
 #include "hunt/hunt_ui_manager.h"
@@ -48,6 +49,12 @@ struct InterfaceUpcalls : ui::Upcalls {
   }
 
   // The farm
+  void StartPigInfoLesson() override { Farm_TutorialAnimation::Instance->CallPigInformationTutorialAnimation(1); }
+  void StartFeedingLesson() override { Farm_TutorialAnimation::Instance->CallPigEatTutorialAnimation(1); }
+  void StartShipmentLesson() override { Farm_TutorialAnimation::Instance->CallPigShipmentTutorialAnimation(1); }
+  void StartPastureLesson(const PigData& pig) override { Farm_TutorialAnimation::Instance->CallPigExerAnimation(1, pig); }
+  void StartCameraLesson() override { CallCameraControlAnimation(1); }
+  void CallCameraControlAnimation(int step) override { Farm_TutorialAnimation::Instance->CallCameraControlAnimation(step); }
 
   // The square
 

@@ -193,6 +193,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   static Vec3 CheckPigMoveRange(const MinMaxData& limitData, Vec3 movePos) { return limitData.Clamp(movePos); }
   static float BackForce(float backDis, float putDownBackDis) { return backDis * putDownBackDis; }
   void PigCancelInvokeSystem();
+  void Yield();  // drops whatever it was about to do
   void DeleteDotween();
 
  protected:
@@ -232,7 +233,6 @@ class PigSystem_PigController : public Component, public ContactListener {
   void TouchUpdatePos(const Pointers& pointers);
 
   State ImpactDirection(Vec3 contact) const;
-  void Yield();
   void GiveWay(PigSystem_PigController& other, Vec3 contact, const MinMaxData& limitPos, bool isItem);
   void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force);
   void Bounceanimation();

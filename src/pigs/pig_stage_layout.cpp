@@ -136,8 +136,8 @@ Object& SeasonTree(Object& parent, Vec3 position, float scale) {
 
 // ---- Fences
 
-Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Vec3 to) {
-  Object& fence = BuildFence(parent, {{from.x, from.z}, {to.x, to.z}});
+Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Vec3 to, bool has_gate) {
+  Object& fence = BuildFence(parent, {{from.x, from.z}, {to.x, to.z}}, {.gate_side = has_gate ? 0 : -1});
   const bool is_side = from.x == to.x;
   Object& trigger = fence.AddChild("FenceTrigger", (from + to) / 2.f + kUp);
   trigger.layer = pig_layer::kFence;

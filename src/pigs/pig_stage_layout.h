@@ -38,7 +38,7 @@ Object& SeasonTree(Object& parent, Vec3 position, float scale = 1);
 inline constexpr float kFenceGap = 0.6f;  // between a floor's edge and its fence
 
 // Posts and rails, as adornment slots, with the trigger that tells a held pig of it. `director` learns of the trigger.
-Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Vec3 to);
+Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Vec3 to, bool has_gate = false);
 // A walkable rectangle for agents of one type.
 Ref<NavSurface> WalkArea(Object& parent, const std::string& agent_type, const MinMaxData& area);
 

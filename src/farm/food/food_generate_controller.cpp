@@ -1,0 +1,163 @@
+#include "farm/food/food_generate_controller.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_tweens.h"
+#include "datastore/common.h"
+#include "farm/farm_game_director.h"
+#include "farm/farm_layout.h"
+#include "farm/food/food_manager.h"
+#include "farm/position_data_manager.h"
+#include "farm/tutorial/tutorial_animation.h"
+#include "gamestate/other_data_manager.h"
+#include "pigs/camera_controller.h"
+#include "pigs/touch_script_manager.h"
+#include "ui/camera/screen_recorder.h"
+#include "ui/features/buy_item_popup_controller.h"
+#include "ui/sound/sound_controller.h"
+#include "ui/tutorial/tutorial_manager.h"
+
+namespace marl {
+namespace {
+
+using Bar = Farm_FoodGenerateController;
+
+Farm_TutorialAnimation& Lessons() { return *Farm_TutorialAnimation::Instance; }
+bool IsTeachingFeeding() { return Farm_TutorialAnimation::IsRunning(tutorial::kFeeding); }
+
+}  // namespace
+
+// ---- The drawer
+
+void CommonUI_DrawPull::Start() {
+  if (!ScreenRecorder::Instance) return;
+  ScreenRecorder::Instance->CameraModeBut->Get<Button>()->on_click.Add(this, [this] {
+    if (open) NewInteraction();
+  });
+}
+
+void CommonUI_DrawPull::NewInteraction() {
+  if (IsTeachingFeeding()) Lessons().CallPigEatTutorialAnimation(2);
+  open = !open;
+  Bar::Instance->FoodBtnControl(open);
+  KillTweens(FoodBarBackground);
+  TweenAnchoredPosition(*FoodBarBackground, Axis::kX, open ? SetShowFoodBarPosX : SetHideFoodBarPosX, Speed)
+      .OnComplete([is_open = open] {
+        if (is_open && IsTeachingFeeding()) Lessons().CallPigEatTutorialAnimation(3);
+      });
+}
+
+// ---- The bar
+
+void Bar::Awake() {
+  CanTouch = true;
+  FoodQuantityInitialization(slots);
+}
+
+void Bar::Start() {
+  Rovo_TouchScriptManager::Instance->OnTouchDownStates.Add(this, &Bar::FingerPosition);
+  Rovo_TouchScriptManager::Instance->OnTouchUpStates.Add(this, &Bar::Release);
+}
+
+void Bar::FoodBtnControl(bool states) {
+  // A gift may have changed the stock since the bar was last open.
+  if (states && !food) FoodQuantityInitialization(slots);
+  for (const FoodSlot& slot : slots) FoodUIUpdate(slot, states);
+}
+
+void Bar::FoodCameraControl(bool isShow) {
+  const bool shows = isShow || food || Lessons().FingerSprite->ActiveSelf();
+  Farm_GameDirector::UpdateTouchLayers(static_cast<bool>(food));
+  Rovo_CameraController::Instance->FoodCam->object().SetActive(shows);
+}
+
+bool Bar::IsOverBar(Vec2 finger) const { return ScreenRect(*bar).value_or(Rect()).Contains(finger); }
+
+void Bar::FingerPosition(const Pointers& pointers) {
+  const auto slot = std::ranges::find_if(slots, [&](const FoodSlot& each) { return IsPressedOn(pointers, *each.btnPos); });
+  if (!CanTouch || slot == slots.end()) return;
+  if (OtherDataManager::GetInstance().GetAllFoodPos().size() >= kMostFoods) {
+    if (std::exchange(isShowError, true)) return;
+    return Farm_GameDirector::ErrorMessage(farm_error::kTooManyFoods, [self = Ref(this)] {
+      if (self) self->isShowError = false;
+    });
+  }
+  const int type = static_cast<int>(slot - slots.begin()) + 1;
+  if (type == food_type::kUnlimited) Lessons().CallPigEatTutorialAnimation(4);
+  if (!TutorialManager::IsEndTutorial(tutorial::kLikedFoods) || Farm_TutorialAnimation::IsRunning(tutorial::kPigInfo)) {
+    Lessons().CloseTutorialMask();
+  }
+  PlaySound("click");
+  if (CheckFoodNum(type) <= 0) return OfferMore(type);
+  CreateFood(type, pointers[0]);
+}
+
+void Bar::OfferMore(int type) {
+  OtherDataManager& other = OtherDataManager::GetInstance();
+  if (other.GetFoodStoreCountNum() < other.GetFoodStoreCountMax()) {
+    BuyItemPopupController::ShowItemPopup(Common::FOOD, type, [self = Ref(this)] {
+      if (self) FoodQuantityInitialization(self->slots);
+    });
+  } else if (other.IsFoodStoreMax()) {
+    Farm_GameDirector::ErrorMessage(farm_error::kStoreFull);
+  } else if (other.FoodStoreStates()) {
+    other.ExpansionFoodStoreManager(true, {});
+  }
+}
+
+// ---- The new food
+
+void Bar::CreateFood(int type, const Pointer& finger) {
+  CanTouch = false;
+  Rovo_CameraController::Instance->ControlCameraStates(true);
+  FoodQuantityInitialization(slots);
+  food = Instantiate(BuildFood, type);
+  food->IsMove = true;
+  food->object().SetLayerRecursively(pig_layer::kInHand);
+  food->MoveUnder(finger.position);
+  finger_ = finger.id;
+  Touch::HandOver(finger.id, food->object());
+  Farm_FoodManager::Instance->Add(*food);
+  FoodQuantityUpdate(slots[type - 1], type, "NotSave");
+  FoodCameraControl(true);
+}
+
+void Bar::Release(const Pointers& pointers) {
+  const auto finger = std::ranges::find(pointers, finger_, &Pointer::id);
+  if (!food || finger == pointers.end()) return;
+  food->MoveUnder(finger->position);
+  EndDrag(!IsOverBar(finger->position));
+}
+
+void Bar::OnApplicationPause(bool paused) {
+  if (paused && food) EndDrag(false);
+}
+
+void Bar::EndDrag(bool keep) {
+  Farm_FoodController& taken = *std::exchange(food, nullptr);
+  const FoodSlot& slot = slots[taken.type - 1];
+  DelaySeconds(0.3f, [] { CanTouch = true; });
+  if (keep) {
+    // A quick flick lets go before the food has noticed that it is being dragged.
+    if (Lessons().AllPigStop()) Lessons().ReleasePigLock();
+    taken.PutDownFood();
+    gamestate::Store().Transaction([&] {
+      taken.Id = Farm_PositionDataManager::CreatFoodData(taken.type, taken.resting_place);
+      FoodQuantityUpdate(slot, taken.type, "Save");
+    });
+    return;
+  }
+  FoodQuantityUpdate(slot, taken.type, "Back");
+  taken.Discard();
+  Rovo_CameraController::Instance->ControlCameraStates(false);
+  FoodCameraControl(false);
+}
+
+void Bar::DataAddFood(const FoodData& row) {
+  const auto saved = Instantiate(BuildFood, row.type);
+  const Farm_GameDirector& director = *Farm_GameDirector::Instance;
+  saved->Id = row.no;
+  saved->Rest(director.Floor(director.PlaceAt(row.position.x)).Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z}));
+  Farm_FoodManager::Instance->Add(*saved);
+}
+
+}  // namespace marl

@@ -1,0 +1,221 @@
+// The pig's side of a meal: hunger, the way to a food, eating it, and turning up its nose.
+#include "farm/farm_game_director.h"
+#include "farm/food/food_generate_controller.h"
+#include "farm/food/food_manager.h"
+#include "farm/pig/farm_pig_controller.h"
+#include "farm/pig/particle_animation.h"
+#include "farm/position_data_manager.h"
+#include "farm/screens/main_ui_manager.h"
+#include "gamestate/pig_data_manager.h"
+#include "pigs/camera_controller.h"
+#include "trade/shipping/shipment_manager.h"
+#include "ui/sound/sound_controller.h"
+
+namespace marl {
+namespace {
+
+using Pig = Farm_PigController;
+
+constexpr int kEatingSound = 1, kRefusal = 6, kEatingPriority = 2;
+constexpr float kGiveUpSeconds = 25, kSulkSeconds = 5;
+
+Vec3 CameraPosition() { return Rovo_CameraController::Instance->Cam->object().Position(); }
+
+}  // namespace
+
+// The snout must reach the dish. The agent reads the same number as a plain distance, so it may not exceed 1.
+float Pig::EatReach() const { return std::clamp(std::pow(PigMeshBoundCenter.z + 0.16f, 2.f), 0.36f, 0.9f); }
+
+void Pig::WatchHunger() {
+  if (isFoodShow) return ApproachFood();
+  const bool is_on_ground = object().LocalPosition().y <= pigInitialPositionY + 0.05f;
+  const bool is_busy = isGrinding || isCatchPut || isInLongTouch || isPigEatting || IsIn(State::ANGRY);
+  if (is_on_ground && !is_busy && full_rate < kHungryBelow && !IsInvoking("Sulk")) {
+    Farm_FoodManager::Instance->FoodCheckDistance(*this);
+  }
+}
+
+void Pig::FindFoodEvent(Farm_FoodController& food) {
+  if (target_food) return;
+  target_food = food;
+  food.Eater = this;
+  food.DeleteGetComponent();
+  ForceSleepStop();
+  runCallMethod = "Eat";
+  Invoke("TurnToFood", kTurnSeconds, [] {});
+  Invoke("GiveUpFood", kGiveUpSeconds, [this] { AbandonFood(); });
+  const Vec3 place = food.object().Position();
+  if (SqrMagnitude(place - object().Position()) < EatStopDistance) {
+    doWalk();
+  } else {
+    doRun();
+  }
+  if (target_food) LookUser(kTurnSeconds, place);
+}
+
+void Pig::ApproachFood() {
+  if (isTouchFood) return;
+  if (!target_food) return ClearFoodData();
+  if (!IsMoving()) return;  // it has been bumped, and gives the food back once it has recovered
+  if (SqrMagnitude(target_food->object().Position() - object().Position()) >= EatReach()) {
+    if (!m_NavMeshAgent->HasPath() && !SetOff(m_NavMeshAgent->speed)) AbandonFood();
+  } else if (!IsInvoking("TurnToFood")) {
+    FindFood();
+  }
+}
+
+void Pig::FindFood() {
+  CancelInvoke("GiveUpFood");
+  LookUser(kTurnSeconds, target_food->object().Position());
+  StandStill(kEatingPriority);
+  m_NavMeshAgent->SetEnabled(false);
+  isPigEatting = isTouchFood = true;
+  NotEatAniClose();
+  _transformGesture->SetEnabled(false);
+  PigStatesChange(State::EAT);
+  PigStatesControl(true);
+  Farm_FoodGenerateController::Instance->FoodCameraControl(false);
+}
+
+void Pig::EATControl() {
+  if (!target_food) return ClearFoodData();
+  if (!ShipmentManager::Instance || !ShipmentManager::Instance->ShipmentStopSound) PlaySound(kEatingSound);
+  isWalkRun = false;
+  target_food->BeEaten(eatTime);
+  CancelInvoke("EATEnd");
+  Invoke("EATEnd", eatTime, [this] { EATEnd(); });
+}
+
+void Pig::EATEnd() {
+  if (target_food) {
+    PigDataManager& pigs = PigDataManager::GetInstance();
+    const int foodType = target_food->type;
+    int likeId = 0;
+    data = pigs.GetPigData(data.no).value();
+    gamestate::Store().Transaction([&] {
+      likeId = pigs.EatStart(data, foodType);
+      Farm_PositionDataManager::DeleteFoodData(target_food->Id);
+    });
+    std::exchange(target_food, nullptr)->Discard();
+    CheckPigFull();
+    if (SoundController::instance) SoundController::instance->GetSoundAudio(kEatingSound).Stop();
+    Farm_MainUIManager::Instance->PIG_INFO(data, *this, "");
+    PigStatesChange(State::WALK);
+    current_state = State::EATEND;
+    LookUser(kTurnSeconds, CameraPosition(), [this, likeId, foodType] {
+      PigStatesChange(State::EATEND);
+      PigNavMeshControl(true);
+      _transformGesture->SetEnabled(true);
+      EatLikeLeve(likeId);
+      farm_UIMiniPIgInfoManager->UpdateFull(*this, "eatEnd", foodType);
+    });
+  }
+  ClearFoodData();
+}
+
+void Pig::EatLikeLeve(int id) {
+  PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
+  const Vec3 over_head(0, PigMeshBoundCenter.y * 2, PigMeshBoundCenter.z * 0.3f);
+  controlNotLikeFoodParticle =
+      pool.PigControlLikeEatParticle(over_head, id, object(), pool.CheckFeedbackParticleNum()).As<Farm_ParticleAnimation>();
+}
+
+// ---- Letting go of a food
+
+void Pig::FoodReset() {
+  isTouchFood = HungryCheck = isFoodShow = false;
+  runCallMethod.clear();
+  CancelInvoke("GiveUpFood");
+}
+
+void Pig::ClearFoodData() {
+  FoodReset();
+  // The food was cleared away from under its nose.
+  if (IsIn(State::EAT)) isPigEatting = false;
+  Farm_FoodGenerateController::Instance->FoodCameraControl(false);
+  m_NavMeshAgent->avoidance_priority = kRestingPriority;
+  CancelInvoke("EATEnd");
+  Rest();
+}
+
+bool Pig::GiveFoodBack() {
+  FoodReset();
+  if (!target_food) return false;
+  std::exchange(target_food, nullptr)->SetEat(true, "Reset");
+  return true;
+}
+
+void Pig::ResetEatControl() {
+  if (GiveFoodBack()) Farm_FoodManager::Instance->FoodCheckDistance(*this);
+}
+
+// There is no way to its target. Others get a turn at the food before it tries again.
+void Pig::AbandonFood() {
+  if (GiveFoodBack()) Invoke("Sulk", kSulkSeconds, [] {});
+  isWalkRun = false;
+  Rest();
+}
+
+void Pig::RunStayControl() {
+  if (runCallMethod != "Eat" || !target_food || isFoodShow || target_food->Eater == this || isCatch) return;
+  target_food = nullptr;
+  AbandonFood();
+}
+
+void Pig::OnImpactEnd() {
+  // It may have been picked up, or have set off again, in the middle of its tumble.
+  if (isCatch || isInLongTouch || IsMoving() || IsIn(State::EAT)) return;
+  isPigEatting = false;
+  GiveFoodBack();
+  runDislikedFoodAnimation = 0;
+  Rest();
+}
+
+// ---- Refusing
+
+void Pig::BumpFood(Farm_FoodController& food) {
+  if (food.IsFirst || food.IsMove || isFoodShow || isTouchFood || isCatchPut || isInLongTouch) return;
+  CheckPigFull();
+  if (full_rate < kHungryBelow && !PigSystem_PigInfomationControl::FindLikeFood(data, food.type)) DislikeFood(food);
+}
+
+void Pig::DislikeFood(Farm_FoodController& food) {
+  if (seeDislikeFood || checkNotLikeFood) return;
+  StandStill();
+  isWalkRun = false;
+  ForceSleepStop();
+  PigStatesControl(true);
+  checkNotLikeFood = food;
+  LookUser(kTurnSeconds, CameraPosition(), [this] { EndRefusalTurn(); });
+}
+
+void Pig::EndRefusalTurn() {
+  if (isCatch) return NotEatAniClose();
+  if (isTouchFood) return;
+  if (isShipment) {
+    object().SetLocalEuler({0, 90, 0});
+    return;
+  }
+  seeDislikeFood = true;
+  checkNotLikeFood = nullptr;
+  EatLikeLeve(kRefusal);
+  if (runDislikedFoodAnimation != 0) return PigLifeStates();
+  runDislikedFoodAnimation = 1;
+  PigStatesControl(true);
+  PigStatesChange(State::NOTEAT);
+}
+
+void Pig::NotEatAniEnd() {
+  seeDislikeFood = true;
+  NotEatAniClose();
+  if (IsIn(State::NOTEAT)) doWalk();
+}
+
+void Pig::NotEatAniClose() {
+  checkNotLikeFood = nullptr;
+  // The bubble may have gone back to the pool, and be another pig's by now.
+  const auto bubble = std::exchange(controlNotLikeFoodParticle, nullptr);
+  if (bubble && bubble->object().IsWithin(object())) bubble->CloseAnimationSystem();
+}
+
+}  // namespace marl

@@ -1,0 +1,101 @@
+// Commands for the farm: naming a spot on the ground, arranging pigs, and watching what they do.
+
+#include "engine/base/text.h"
+#include "farm/farm_game_director.h"
+#include "farm/pig/farm_pig_generator.h"
+#include "pigs/camera_controller.h"
+#include "tests/play/driver/driver.h"
+
+namespace marl::drive {
+namespace {
+
+float Number(const Word& word) { return static_cast<float>(ParseDouble(word.text)); }
+
+PigSystem_PigController& PigNo(const Word& word) {
+  const auto pig = PigSystem_Generate::Current->FindPig(ParseInt(word.text));
+  if (!pig) Fail("no such pig is in the scene");
+  return *pig;
+}
+
+// spot NAME X Z [Y]: a target for later touches.
+const Command spot("spot", 3, 4, [](Driver&, const Words& words) {
+  const Ref<Object> known = FindObject(words[0].text);
+  Object& marker = known ? *known : Object::Create(words[0].text);
+  marker.SetPosition({Number(words[1]), words.size() > 3 ? Number(words[3]) : 0, Number(words[2])});
+});
+
+// park-pig NO X Z: it stands there until something happens to it.
+const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
+  PigSystem_PigController& pig = PigNo(words[0]);
+  pig.Yield();
+  pig.DeleteDotween();
+  pig.PlaceAt(Number(words[1]), Number(words[2]));
+  // The clip that was cut short asks for another tick as it ends.
+  for (int pass = 0; pass < 2; ++pass) {
+    pig.doIdle(true, 0);
+    driver.Wait(0.1f);
+  }
+});
+
+// expect-pig NO STATE, such as EAT or SWIPING
+const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& words) {
+  const PigSystem_PigController& pig = PigNo(words[0]);
+  if (!driver.WaitUntil([&] { return StateName(pig.current_state) == words[1].text; })) {
+    Fail(fmt::format("the pig is in state {}", StateName(pig.current_state)));
+  }
+});
+
+// expect-at NAME X Y Z: an object comes to within 0.3 of that point.
+const Command expect_at("expect-at", 4, 4, [](Driver& driver, const Words& words) {
+  const Ref<Object> object = FindObject(words[0].text);
+  const Vec3 wanted(Number(words[1]), Number(words[2]), Number(words[3]));
+  if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < 0.3f; }, 5)) {
+    Fail(fmt::format("it is at {:.2f} {:.2f} {:.2f}", object->Position().x, object->Position().y, object->Position().z));
+  }
+});
+
+// expect-camera x|pitch|yaw|fov LEAST MOST
+const Command expect_camera("expect-camera", 3, 3, [](Driver& driver, const Words& words) {
+  const auto measure = [&] {
+    const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
+    const std::map<std::string, float> values = {{"x", rig.Pivot->Position().x},
+                                                 {"pitch", rig.Pivot->LocalEuler().x},
+                                                 {"yaw", DeltaAngle(0, rig.Pivot->LocalEuler().y)},
+                                                 {"fov", rig.Cam->field_of_view}};
+    return values.at(words[0].text);
+  };
+  if (!driver.WaitUntil([&] { return measure() >= Number(words[1]) && measure() <= Number(words[2]); }, 3)) {
+    Fail(fmt::format("it is {}", measure()));
+  }
+});
+
+// watch-pigs SECONDS: no pig may leave its pen, or stay in one state or on one spot for too long.
+const Command watch("watch-pigs", 1, 1, [](Driver& driver, const Words& words) {
+  constexpr double kLongestState = 90, kLongestStay = 300;
+  struct Diary {
+    PigActorState state{};
+    Vec3 place{0};
+    double state_since = Time::Elapsed(), place_since = Time::Elapsed();
+  };
+  std::map<int, Diary> diaries;
+  std::map<std::string_view, int> frames_in_state;
+  for (const double end = Time::Elapsed() + Number(words[0]); Time::Elapsed() < end; driver.Step()) {
+    for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs()) {
+      Diary& diary = diaries[pig->data.no];
+      const Vec3 here = pig->object().Position();
+      if (std::exchange(diary.state, pig->current_state) != pig->current_state) diary.state_since = Time::Elapsed();
+      if (glm::distance(here, diary.place) > 1) diary.place = here, diary.place_since = Time::Elapsed();
+      ++frames_in_state[StateName(diary.state)];
+      const bool is_out = !Farm_GameDirector::Instance->Floor(pig->data.place).Grown(0.45f).Contains(here) || here.y < -0.05f;
+      if (is_out || Time::Elapsed() - diary.state_since > kLongestState || Time::Elapsed() - diary.place_since > kLongestStay) {
+        Fail(fmt::format("pig {} is {} at {:.2f} {:.2f} {:.2f} in state {}", pig->data.no, is_out ? "outside" : "stuck",
+                         here.x, here.y, here.z, StateName(diary.state)));
+      }
+    }
+  }
+  for (const auto& [state, frames] : frames_in_state) fmt::print("{}={}s ", state, frames / 60);
+  fmt::print("\n");
+});
+
+}  // namespace
+}  // namespace marl::drive
