@@ -1,7 +1,7 @@
 #include "app/wiring.h"
-#include "farm/farm_game_director.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "farm/farm_game_director.h"
 #include "gamestate/scene_names.h"
 #include "hunt/hunt_layouts.h"
 #include "map/map_scene.h"

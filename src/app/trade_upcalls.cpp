@@ -1,7 +1,7 @@
 #include "app/wiring.h"
+#include "farm/farm_game_director.h"
 #include "farm/screens/main_ui_manager.h"
 #include "farm/tutorial/tutorial_animation.h"
-#include "farm/farm_game_director.h"
 #include "trade/upcalls.h"
 
 namespace marl {

@@ -52,9 +52,13 @@ struct InterfaceUpcalls : ui::Upcalls {
   void StartPigInfoLesson() override { Farm_TutorialAnimation::Instance->CallPigInformationTutorialAnimation(1); }
   void StartFeedingLesson() override { Farm_TutorialAnimation::Instance->CallPigEatTutorialAnimation(1); }
   void StartShipmentLesson() override { Farm_TutorialAnimation::Instance->CallPigShipmentTutorialAnimation(1); }
-  void StartPastureLesson(const PigData& pig) override { Farm_TutorialAnimation::Instance->CallPigExerAnimation(1, pig); }
+  void StartPastureLesson(const PigData& pig) override {
+    Farm_TutorialAnimation::Instance->CallPigExerAnimation(1, pig);
+  }
   void StartCameraLesson() override { CallCameraControlAnimation(1); }
-  void CallCameraControlAnimation(int step) override { Farm_TutorialAnimation::Instance->CallCameraControlAnimation(step); }
+  void CallCameraControlAnimation(int step) override {
+    Farm_TutorialAnimation::Instance->CallCameraControlAnimation(step);
+  }
 
   // The square
 

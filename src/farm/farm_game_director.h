@@ -37,7 +37,9 @@ class Farm_GameDirector : public PigSystem_GameDirector {
   int hobokuLevel = 1;
 
   // Areas
-  PigPlace PlaceAt(float x) const { return isHoboku && x > farm_plan::kGrazingRange ? PigPlace::HOBOKU : PigPlace::FARM; }
+  PigPlace PlaceAt(float x) const {
+    return isHoboku && x > farm_plan::kGrazingRange ? PigPlace::HOBOKU : PigPlace::FARM;
+  }
   MinMaxData Floor(PigPlace place) const;
   MinMaxData WalkRange(PigPlace place, int piglevel) const { return farm_plan::WalkRange(Floor(place), piglevel); }
   Vec3 GetFarmHobokuRandomPos(const std::string& name, int piglevel, int number) const;

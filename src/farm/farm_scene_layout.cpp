@@ -41,12 +41,14 @@ Object& BuildPen(Object& parent, Farm_GameDirector& director, PigPlace place, in
   pen.SetActive(level == 1);
 
   Object& fences = pen.AddChild("Fences");
-  FenceRun(fences, director, {kGrazingRange, 0, line.MinZ}, {far_x, 0, line.MinZ}, true).SetLocalScale({1, 0.72f, 1});  // hides no pig
+  FenceRun(fences, director, {kGrazingRange, 0, line.MinZ}, {far_x, 0, line.MinZ}, true)
+      .SetLocalScale({1, 0.72f, 1});  // hides no pig
   FenceRun(fences, director, {far_x, 0, line.MinZ}, {far_x, 0, line.MaxZ});
   FenceRun(fences, director, {far_x, 0, line.MaxZ}, {kGrazingRange, 0, line.MaxZ});
   director.Fixtures.emplace_back(fences);
   const MinMaxData walls = line.Grown(0.6f);
-  for (const float z : {walls.MinZ, walls.MaxZ}) AddWall(pen, "Fence_FB", {line.Center().x, 0, z}, {line.Size().x, 0, 0.4f});
+  for (const float z : {walls.MinZ, walls.MaxZ})
+    AddWall(pen, "Fence_FB", {line.Center().x, 0, z}, {line.Size().x, 0, 0.4f});
   AddWall(pen, "Fence_RL", {is_farm ? walls.MinX : walls.MaxX, 0, line.Center().z}, {0.4f, 0, line.Size().z});
 
   Object& ground = SpawnModel(fmt::format("farm/{}{}", is_farm ? "pen" : "pasture", level), pen);
@@ -68,7 +70,8 @@ std::vector<ExpansionData> BuildArea(Object& parent, Object& navigation, Farm_Ga
   }
   const auto add_surface = [&](const std::string& type, const std::function<MinMaxData(const MinMaxData&)>& range) {
     const auto surface = WalkArea(navigation, type, range(floor(1)));
-    for (int level = 2; level <= kTopLevel; ++level) expansions[level - 2].surfaces.push_back({surface, range(floor(level))});
+    for (int level = 2; level <= kTopLevel; ++level)
+      expansions[level - 2].surfaces.push_back({surface, range(floor(level))});
   };
   for (int pig_level = 1; pig_level <= PigSystem_PigController::kGrownLevel; ++pig_level) {
     add_surface(PigSystem_Generate::SetNavTypeID(pig_level, place),
@@ -103,7 +106,8 @@ void BuildSurroundings(const PigStage& stage, Farm_GameDirector& director) {
   Object& yard = SpawnModel("farm/yard", scenery);
   yard.Get<Animator>()->Play("breeze");
   yard.Find("Barn")->Add<Rovo_CameraTransparencySensor>();
-  for (int level = 1; level <= kTopLevel; ++level) director.Warehouses[level - 1] = yard.Find(fmt::format("Store{}", level));
+  for (int level = 1; level <= kTopLevel; ++level)
+    director.Warehouses[level - 1] = yard.Find(fmt::format("Store{}", level));
   stage.weather->PigCenterLight = yard.Find("Lamps");
   AddParticles(yard.Find("Lamps"), "Fireflies",
                {.shape = ParticleShape::kGlow,
@@ -121,8 +125,14 @@ void BuildSurroundings(const PigStage& stage, Farm_GameDirector& director) {
                 .prewarm = true},
                {0, 1.2f, 3});
   SpawnGuide(scenery, {-6.3f, 0, 8.75f}, 165, 0.9f);
-  PlantTrees(scenery, {{-12.6f, 1.15f, 10.4f}, {-15.5f, 1, 9.6f}, {-9.8f, 0.85f, 12}, {1.2f, 0.85f, 12.2f}, {8.2f, 1, 10.4f},
-                       {14.8f, 1.1f, 10.2f}, {18, 0.95f, 9.4f}, {-19, 1.1f, 9}});
+  PlantTrees(scenery, {{-12.6f, 1.15f, 10.4f},
+                       {-15.5f, 1, 9.6f},
+                       {-9.8f, 0.85f, 12},
+                       {1.2f, 0.85f, 12.2f},
+                       {8.2f, 1, 10.4f},
+                       {14.8f, 1.1f, 10.2f},
+                       {18, 0.95f, 9.4f},
+                       {-19, 1.1f, 9}});
 
   // The woods at either side make way as the pens grow.
   Object& left = scenery.AddChild("LeftWoods");

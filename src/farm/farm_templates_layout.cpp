@@ -109,7 +109,8 @@ Ref<Farm_UnchiController> BuildDung(Object& group) {
 }
 
 Ref<Farm_FunbaMainManager> BuildCleaner(const std::string& name, bool is_pig) {
-  Object& root = Object::Create(name).SetLocalPosition(Rovo_PigBornPositionManager::kCleanerHome).SetLocalEuler({0, 160, 0});
+  Object& root =
+      Object::Create(name).SetLocalPosition(Rovo_PigBornPositionManager::kCleanerHome).SetLocalEuler({0, 160, 0});
   const auto cleaner = root.Add<Farm_FunbaMainManager>();
   using Kind = Farm_FunbaMainManager::FunbaturboKind;
   cleaner->SetFunbaturboKind = is_pig ? Kind::Pig : Kind::machine;
@@ -149,13 +150,15 @@ Object& BuildBubble(Object& pool) {
   Object& entry = Hidden(pool.AddChild("Bubble"));
   const auto bubble = entry.Add<Farm_ParticleAnimation>();
   bubble->pool = pool;
-  for (int id = 1; id <= 6; ++id) bubble->reactions.EatFoodReactionSprite.push_back(LoadSprite(fmt::format("farm/reaction{}", id)));
+  for (int id = 1; id <= 6; ++id)
+    bubble->reactions.EatFoodReactionSprite.push_back(LoadSprite(fmt::format("farm/reaction{}", id)));
   Object& face = entry.AddChild("Canvas", {0, 0, -0.4f}).SetLocalScale(0.007f);
   face.Add<Canvas>(Canvas::Space::kWorld)->takes_taps = false;
   face.Get<Canvas>()->sorting_order = 1;
   RectOf(face).SetSize({0, 0});
   bubble->ReactionObj = Named("Reaction", Icon(face, {}, Placement::At(anchor::kBottom, {0, 0}, {150, 160})));
-  bubble->PointText = Named("Points", Caption(face, "", Placement::At(anchor::kBottom, {0, 0}, {200, 100}), 80, kMain.edge));
+  bubble->PointText =
+      Named("Points", Caption(face, "", Placement::At(anchor::kBottom, {0, 0}, {200, 100}), 80, kMain.edge));
   return entry;
 }
 

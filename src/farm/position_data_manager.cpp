@@ -27,9 +27,12 @@ int Bridge::CreatUnchiData(int pigNO, Vec3 position) { return Rows().RegistUnchi
 void Bridge::DeleteUnchiData(int id) { Rows().DeleteUnchi(id); }
 
 void Bridge::CheckUserTimeAddUnchi() {
-  for (const int pig_no : PigDataManager::GetInstance().CheckPastUnchi()) CreatUnchiData(pig_no, GetUnchiRandomFarmPosition());
+  for (const int pig_no : PigDataManager::GetInstance().CheckPastUnchi())
+    CreatUnchiData(pig_no, GetUnchiRandomFarmPosition());
 }
 
-Vec3 Bridge::GetUnchiRandomFarmPosition() { return Farm_GameDirector::Instance->Floor(PigPlace::FARM).RandomPoint(0.14f); }
+Vec3 Bridge::GetUnchiRandomFarmPosition() {
+  return Farm_GameDirector::Instance->Floor(PigPlace::FARM).RandomPoint(0.14f);
+}
 
 }  // namespace marl

@@ -99,7 +99,8 @@ void Cleaner::OnTriggerEnter(Collider& other) {
 void Cleaner::MoodControl(int points) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
   const Vec3 over_head(0, PigMeshBoundCenter.y * 2, PigMeshBoundCenter.z / 5);
-  pool.ShowPtParticle(over_head, PooledBubble::kPoints, object(), pool.CheckFeedbackParticleNum(), std::to_string(points));
+  pool.ShowPtParticle(over_head, PooledBubble::kPoints, object(), pool.CheckFeedbackParticleNum(),
+                      std::to_string(points));
   OtherDataManager::GetInstance().SetPoint(OtherDataManager::PointType::CLEAN_PIG,
                                            int64_t{gamestate::OwnerPoints()} + points);
 }

@@ -126,7 +126,8 @@ Vec3 Food::DecoHandle(Vec3 spot) {
 void Food::TapGestureEvent() {
   if (IsFirst || IsMove || Rovo_CameraController::Instance->IsCameraMove || Touch::PressedCount() > 0) return;
   PlaySound("click");
-  const std::string question = OtherDataManager::GetInstance().GetFoodAbout(type).name + "\n" + Tr("farm", kDeleteQuestion);
+  const std::string question =
+      OtherDataManager::GetInstance().GetFoodAbout(type).name + "\n" + Tr("farm", kDeleteQuestion);
   PigSystem_ItemGenerateManager::Instance->Ask(question, Farm_CreateFoodItemData::Picture(type), [food = Ref(this)] {
     // A pig may have eaten it meanwhile.
     if (!food) return;

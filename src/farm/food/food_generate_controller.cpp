@@ -1,8 +1,8 @@
 #include "farm/food/food_generate_controller.h"
 
+#include "datastore/common.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
-#include "datastore/common.h"
 #include "farm/farm_game_director.h"
 #include "farm/farm_layout.h"
 #include "farm/food/food_manager.h"
@@ -73,7 +73,8 @@ void Bar::FoodCameraControl(bool isShow) {
 bool Bar::IsOverBar(Vec2 finger) const { return ScreenRect(*bar).value_or(Rect()).Contains(finger); }
 
 void Bar::FingerPosition(const Pointers& pointers) {
-  const auto slot = std::ranges::find_if(slots, [&](const FoodSlot& each) { return IsPressedOn(pointers, *each.btnPos); });
+  const auto slot =
+      std::ranges::find_if(slots, [&](const FoodSlot& each) { return IsPressedOn(pointers, *each.btnPos); });
   if (!CanTouch || slot == slots.end()) return;
   if (OtherDataManager::GetInstance().GetAllFoodPos().size() >= kMostFoods) {
     if (std::exchange(isShowError, true)) return;
@@ -156,7 +157,8 @@ void Bar::DataAddFood(const FoodData& row) {
   const auto saved = Instantiate(BuildFood, row.type);
   const Farm_GameDirector& director = *Farm_GameDirector::Instance;
   saved->Id = row.no;
-  saved->Rest(director.Floor(director.PlaceAt(row.position.x)).Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z}));
+  saved->Rest(director.Floor(director.PlaceAt(row.position.x))
+                  .Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z}));
   Farm_FoodManager::Instance->Add(*saved);
 }
 

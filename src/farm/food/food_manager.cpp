@@ -39,7 +39,8 @@ void Farm_FoodManager::FoodCheckDistance(Farm_PigController& pig) {
   std::pair<bool, float> best;  // disliked, and squared distance
   for (const Ref<Farm_FoodController>& food : FoodControl) {
     const float distance = SqrMagnitude(food->object().LocalPosition() - pig.object().LocalPosition());
-    if (food->IsGrazing != pig.isGrazing || !food->isEat() || distance >= pig.FindFoodDistance * pig.FindFoodDistance) continue;
+    if (food->IsGrazing != pig.isGrazing || !food->isEat() || distance >= pig.FindFoodDistance * pig.FindFoodDistance)
+      continue;
     const std::pair rank(!PigSystem_PigInfomationControl::FindLikeFood(pig.data, food->type), distance);
     if (choice && rank >= best) continue;
     choice = food;

@@ -45,7 +45,8 @@ void Farm_DecoManager::CreateDecoObject(int item_no) {
       deco->UmbrellaLeft.place = holder.AddChild("Left", record->LeftUnbrellaPosition);
       deco->UmbrellaRight.place = holder.AddChild("Right", record->RightUnbrellaPosition);
     }
-    if (record->InteractiveAnimation && model.Get<Farm_ItemModeAnimationManager>()) deco->SelfAnimator = model.Get<Animator>();
+    if (record->InteractiveAnimation && model.Get<Farm_ItemModeAnimationManager>())
+      deco->SelfAnimator = model.Get<Animator>();
   }
   deco->Place(GetCreatePosition(*deco));
   GetDecoControl.push_back(deco);
@@ -72,8 +73,8 @@ Vec3 Farm_DecoManager::GetCreatePosition(const Farm_DecoControl& deco) const {
 
 std::optional<MinMaxData> Farm_DecoControl::MoveRange(bool in_pasture) const {
   const Farm_GameDirector& director = *Farm_GameDirector::Instance;
-  const RanageData* range =
-      in_pasture ? record.HobokuRanageData.Find(director.hobokuLevel) : record.FarmRanageData.Find(director.expansionLevel);
+  const RanageData* range = in_pasture ? record.HobokuRanageData.Find(director.hobokuLevel)
+                                       : record.FarmRanageData.Find(director.expansionLevel);
   if (!range) return std::nullopt;
   return MinMaxData{range->Min_x, range->Max_x, range->Min_z, range->Max_z};
 }

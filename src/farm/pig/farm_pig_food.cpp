@@ -116,8 +116,8 @@ void Pig::EATEnd() {
 void Pig::EatLikeLeve(int id) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
   const Vec3 over_head(0, PigMeshBoundCenter.y * 2, PigMeshBoundCenter.z * 0.3f);
-  controlNotLikeFoodParticle =
-      pool.PigControlLikeEatParticle(over_head, id, object(), pool.CheckFeedbackParticleNum()).As<Farm_ParticleAnimation>();
+  controlNotLikeFoodParticle = pool.PigControlLikeEatParticle(over_head, id, object(), pool.CheckFeedbackParticleNum())
+                                   .As<Farm_ParticleAnimation>();
 }
 
 // ---- Letting go of a food

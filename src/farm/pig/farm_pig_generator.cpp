@@ -48,7 +48,9 @@ void Farm_PigGenerator::OfferToLessons(Farm_PigController& pig) {
   }
   const bool is_first_lesson = is_due(tutorial::kPigInfo) || is_due(tutorial::kFeeding);
   if (is_first_lesson) PigBornPosition(pig.object(), Rovo_PigBornPositionManager::kFirstPigletPoint);
-  const auto is_choosy = [&] { return !PigDataManager::GetInstance().GetPigAbout(pig.data.bType).value().eatable.empty(); };
+  const auto is_choosy = [&] {
+    return !PigDataManager::GetInstance().GetPigAbout(pig.data.bType).value().eatable.empty();
+  };
   if (is_first_lesson || can_be_shipped || (is_due(tutorial::kLikedFoods) && is_choosy())) target = pig.object();
 }
 

@@ -36,7 +36,9 @@ void Farm_ParticleAnimation::CloseAnimationSystem() {
   Farm_SetObjectTransform::SetNewTransform(object(), Vec3(0), Vec3(0));
 }
 
-void Farm_ParticleAnimation::LateUpdate() { object().SetRotation(Rovo_CameraController::Instance->Cam->object().Rotation()); }
+void Farm_ParticleAnimation::LateUpdate() {
+  object().SetRotation(Rovo_CameraController::Instance->Cam->object().Rotation());
+}
 
 Task<> Farm_BornParticleEffectControl::Fade() {
   if (stopControl) co_return;

@@ -27,14 +27,17 @@ void BuildFoodBar(Object& side, Farm_TutorialAnimation& lessons) {
   drawer->SetShowFoodBarPosX = drawer->SetHideFoodBarPosX - kTravel;
 
   for (int type = 1; type <= food_type::kCount; ++type) {
-    Object& slot = Well(shelf, fmt::format("Food{}_Pos", type), Left(26 + kSlot * static_cast<float>(type - 1), 0, kSlot - 8, 136))->object();
-    const auto picture = Named(fmt::format("Image_Food{}", type), Icon(slot, Farm_CreateFoodItemData::Picture(type), Fill(4)));
+    Object& slot =
+        Well(shelf, fmt::format("Food{}_Pos", type), Left(26 + kSlot * static_cast<float>(type - 1), 0, kSlot - 8, 136))
+            ->object();
+    const auto picture =
+        Named(fmt::format("Image_Food{}", type), Icon(slot, Farm_CreateFoodItemData::Picture(type), Fill(4)));
     bar->slots.push_back({Named("Stock", Caption(slot, "", BottomRight(-4, -2, 84, 52), 40)), slot, picture});
     bar->slots.back().quantity->alignment = anchor::kRight;
   }
   lessons.FoodBtn = bar->slots.front().btnPos;
-  lessons.FoodMainBtn = TileButton(side, "Btn_Food", kMain, "icons/icon_food1", {"farm", 1009}, BottomRight(-28, 22, 188, 184),
-                                   {drawer, &CommonUI_DrawPull::NewInteraction});
+  lessons.FoodMainBtn = TileButton(side, "Btn_Food", kMain, "icons/icon_food1", {"farm", 1009},
+                                   BottomRight(-28, 22, 188, 184), {drawer, &CommonUI_DrawPull::NewInteraction});
 }
 
 void BuildHud(Screens& screens, Farm_TutorialAnimation& lessons) {
@@ -57,7 +60,8 @@ void BuildHud(Screens& screens, Farm_TutorialAnimation& lessons) {
   lessons.CameraRestImage = CameraResetButton(right, TopRight(-28, -280, 108, 108))->object();
   BuildFoodBar(*view->_moveUIControlRight.panel, lessons);
 
-  const auto items = BuildItemBar(view->_moveUIControlRight.panel, {{PigSystem_ItemGenerateManager::kVaccine, "farm", 1000}});
+  const auto items =
+      BuildItemBar(view->_moveUIControlRight.panel, {{PigSystem_ItemGenerateManager::kVaccine, "farm", 1000}});
   items->OneTapEventForItem = [](PigSystem_PigController& pig, Vec2 touch_pos) {
     static_cast<Farm_PigController&>(pig).OneTapEventForItem(true, touch_pos);
   };
@@ -90,7 +94,8 @@ void BuildFacts(Object& body, Screens& screens, Farm_TutorialAnimation& lessons)
   screens.FullPercentText = Named("Meals", ValueRow(rows, {"farm", 1004}));
   screens.FoodInfo = Named("Likes", ValueRow(rows, {"farm", 1005}));
   screens.FoodGrouoObj = Row(PlateOf(screens.FoodInfo), RightStrip(220, 24), {.gap = 12, .align = anchor::kRight});
-  for (int slot = 0; slot < 2; ++slot) screens.FoodImage.push_back(Named("Liked", Icon(screens.FoodGrouoObj, {}, Size(84, 84))));
+  for (int slot = 0; slot < 2; ++slot)
+    screens.FoodImage.push_back(Named("Liked", Icon(screens.FoodGrouoObj, {}, Size(84, 84))));
   screens.GrazingInfo = Named("Exercise", ValueRow(rows, {"farm", 1006}));
   lessons.GrazingImage = PlateOf(screens.GrazingInfo);
   screens.PlainColor = kInk;
@@ -101,28 +106,32 @@ void BuildPopups(Object& canvas, Screens& screens, Farm_TutorialAnimation& lesso
   screens.TouchMaskUI = Hidden(Tappable(Dimmer(canvas, "TouchMask"), &Screens::ClosePigInfoPopup));
   screens.TouchMaskUI->DropFeedback();
 
-  const PopupFrame info = Popup(canvas, {.name = "PigInfo", .size = {1440, 790}, .title = "", .close = &Screens::ClosePigInfoPopup});
+  const PopupFrame info =
+      Popup(canvas, {.name = "PigInfo", .size = {1440, 790}, .title = "", .close = &Screens::ClosePigInfoPopup});
   screens.PigInfoPopup = Hidden(info.root);
   screens.PopUI = info.root.Add<FadeGroup>();
   screens.PigNameText = Named("PigName", info.title);
   screens.PigNameText->rich = false;
-  screens.EditorNameBtn = RoundButton(info.root, "Btn_Rename", kCream, "theme/pencil", Top(440, 40, 104, 104), &Screens::ChangePigName);
+  screens.EditorNameBtn =
+      RoundButton(info.root, "Btn_Rename", kCream, "theme/pencil", Top(440, 40, 104, 104), &Screens::ChangePigName);
   BuildPortrait(info.body, screens);
   BuildFacts(info.body, screens, lessons);
 
   screens.SetNameUIMask = Hidden(Dimmer(canvas, "NameMask"))->object();
-  const PopupFrame naming = Popup(canvas, {.name = "Naming",
-                                           .size = {900, 440},
-                                           .title = Words{"farm", 1007},
-                                           .close = &Screens::CloseSetPigNameUI,
-                                           .buttons = {Main("Btn_NameOk", {"farm", 1012}, &Screens::TouchOkSetPigName)}});
+  const PopupFrame naming =
+      Popup(canvas, {.name = "Naming",
+                     .size = {900, 440},
+                     .title = Words{"farm", 1007},
+                     .close = &Screens::CloseSetPigNameUI,
+                     .buttons = {Main("Btn_NameOk", {"farm", 1012}, &Screens::TouchOkSetPigName)}});
   screens.PigSetNameObj = Hidden(naming.root);
   screens.PigNameInputField = TextInput(naming.body, "PigNameInput", {"farm", 1008}, Size(680, 104));
 
-  const PopupFrame move = Popup(canvas, {.name = "Move",
-                                         .size = {1040, 560},
-                                         .buttons = {Cancel("Btn_No", {"common", 50}, &Screens::ChangeFarmHobokuBtnNoControl),
-                                                     Go("Btn_Ok", {"common", 49}, &Screens::ChangeFarmHobokuBtnOkControl)}});
+  const PopupFrame move =
+      Popup(canvas, {.name = "Move",
+                     .size = {1040, 560},
+                     .buttons = {Cancel("Btn_No", {"common", 50}, &Screens::ChangeFarmHobokuBtnNoControl),
+                                 Go("Btn_Ok", {"common", 49}, &Screens::ChangeFarmHobokuBtnOkControl)}});
   screens.ChangeFarmHobokuObj = Hidden(move.root);
   screens.FarmHobokuIcon = Icon(Well(move.body, "Picture", Left(0, 0, 250, 250)), {}, Fill(24));
   screens.FarmHobokuIconData = {LoadSprite("common/farm"), LoadSprite("icons/icon_item6")};

@@ -19,10 +19,10 @@ namespace {
 
 using Screens = Farm_MainUIManager;
 
-constexpr int kFarmTitle = 2;                                                           // "center"
+constexpr int kFarmTitle = 2;                                                                        // "center"
 constexpr int kCountTitle = 1, kToPasture = 135, kToFarm = 136, kFreePlaces = 137, kUnnamed = 1014;  // "farm"
-constexpr int kNeedsNoExercise = 86, kNeedsExercise = 87;                               // "common"
-constexpr int kExercised = 57;                                                          // "land"
+constexpr int kNeedsNoExercise = 86, kNeedsExercise = 87;                                            // "common"
+constexpr int kExercised = 57;                                                                       // "land"
 constexpr int kVaccineSound = 36;
 
 PigDataManager& PigStore() { return PigDataManager::GetInstance(); }
@@ -31,11 +31,13 @@ bool IsLegend(const PigData& pig) { return GetPigInfomation::KindClass(pig.bType
 
 void Grow(Object& panel, Action then = {}) {
   panel.SetLocalScale(0.1f).SetActive(true);
-  UIAnimationControl::UIOpenCloseScale(panel, Vec3(1), PopData().SetPopUp.Duration, PopData().SetPopUp.EaseCurve, true, then);
+  UIAnimationControl::UIOpenCloseScale(panel, Vec3(1), PopData().SetPopUp.Duration, PopData().SetPopUp.EaseCurve, true,
+                                       then);
 }
 
 void Shrink(Object& panel, Action then = {}) {
-  UIAnimationControl::UIOpenCloseScale(panel, Vec3(0), PopData().SetPopDown.Duration, PopData().SetPopDown.EaseCurve, false, then);
+  UIAnimationControl::UIOpenCloseScale(panel, Vec3(0), PopData().SetPopDown.Duration, PopData().SetPopDown.EaseCurve,
+                                       false, then);
 }
 
 }  // namespace
@@ -224,7 +226,8 @@ void Screens::CloseMiniInfo() {
 }
 
 void Screens::MiniInfoControl() {
-  for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs()) pig->farm_UIMiniPIgInfoManager->ShowData(miniInfoTouchInt, *pig);
+  for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs())
+    pig->farm_UIMiniPIgInfoManager->ShowData(miniInfoTouchInt, *pig);
 }
 
 void Farm_UIMiniPIgInfoManager::ShowData(int id, Farm_PigController& pigController) {
@@ -241,7 +244,8 @@ void Farm_UIMiniPIgInfoManager::ShowData(int id, Farm_PigController& pigControll
   if (id == 3) FillBody(pig);
 }
 
-void Farm_UIMiniPIgInfoManager::UpdateFull(const Farm_PigController& pigController, const std::string& state, int foodType) {
+void Farm_UIMiniPIgInfoManager::UpdateFull(const Farm_PigController& pigController, const std::string& state,
+                                           int foodType) {
   const PigData& pig = pigController.data;
   FullImage.Show(FullCheckForUI(pig));
   SetPigInfoCanvasPigLikeFood(pig, FoodImage, FoodImageBG, IsLegend(pig) ? "legend" : state, foodType);

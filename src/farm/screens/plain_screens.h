@@ -2,8 +2,8 @@
 #pragma once
 
 #include "datastore/records.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 
 namespace marl {
 

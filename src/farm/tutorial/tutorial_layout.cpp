@@ -36,7 +36,9 @@ Ref<Farm_TutorialAnimationEvent> Demonstration(Object& parent, std::string name,
     Icon(outwards, goes_right ? "theme/arrow_right" : "theme/arrow_left", Center(middle.x, middle.y, 110, 110));
     Icon(back, goes_right ? "theme/arrow_left" : "theme/arrow_right", Center(middle.x, middle.y, 110, 110));
     fingers.emplace_back(Finger(root, "Finger", 230));
-    Shape(fingers.back(), "Touch", {.fill = WithAlpha(kWhite, 0.55f), .radius = 50}, Size(100, 100))->object().SetAsFirstSibling();
+    Shape(fingers.back(), "Touch", {.fill = WithAlpha(kWhite, 0.55f), .radius = 50}, Size(100, 100))
+        ->object()
+        .SetAsFirstSibling();
   }
   root.Add<FadeGroup>()->takes_taps = false;
   demonstration->AutoCamera = [=, shown = std::make_shared<float>(0), owner = Owner(root)] {
@@ -53,9 +55,13 @@ Ref<Farm_TutorialAnimationEvent> Demonstration(Object& parent, std::string name,
   return demonstration;
 }
 
-void Pan(Rovo_CameraController& rig, float step) { rig.Pivot->SetLocalPosition(rig.Pivot->LocalPosition() + kRight * 3.f * step); }
+void Pan(Rovo_CameraController& rig, float step) {
+  rig.Pivot->SetLocalPosition(rig.Pivot->LocalPosition() + kRight * 3.f * step);
+}
 void Zoom(Rovo_CameraController& rig, float step) { rig.SetFieldOfView(rig.Cam->field_of_view - 14 * step); }
-void Rotate(Rovo_CameraController& rig, float step) { rig.Pivot->SetLocalEuler(rig.Pivot->LocalEuler() + kUp * 30.f * step); }
+void Rotate(Rovo_CameraController& rig, float step) {
+  rig.Pivot->SetLocalEuler(rig.Pivot->LocalEuler() + kUp * 30.f * step);
+}
 
 }  // namespace
 

@@ -50,7 +50,8 @@ const Command expect_at("expect-at", 4, 4, [](Driver& driver, const Words& words
   const Ref<Object> object = FindObject(words[0].text);
   const Vec3 wanted(Number(words[1]), Number(words[2]), Number(words[3]));
   if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < 0.3f; }, 5)) {
-    Fail(fmt::format("it is at {:.2f} {:.2f} {:.2f}", object->Position().x, object->Position().y, object->Position().z));
+    Fail(
+        fmt::format("it is at {:.2f} {:.2f} {:.2f}", object->Position().x, object->Position().y, object->Position().z));
   }
 });
 
@@ -86,8 +87,10 @@ const Command watch("watch-pigs", 1, 1, [](Driver& driver, const Words& words) {
       if (std::exchange(diary.state, pig->current_state) != pig->current_state) diary.state_since = Time::Elapsed();
       if (glm::distance(here, diary.place) > 1) diary.place = here, diary.place_since = Time::Elapsed();
       ++frames_in_state[StateName(diary.state)];
-      const bool is_out = !Farm_GameDirector::Instance->Floor(pig->data.place).Grown(0.45f).Contains(here) || here.y < -0.05f;
-      if (is_out || Time::Elapsed() - diary.state_since > kLongestState || Time::Elapsed() - diary.place_since > kLongestStay) {
+      const bool is_out =
+          !Farm_GameDirector::Instance->Floor(pig->data.place).Grown(0.45f).Contains(here) || here.y < -0.05f;
+      if (is_out || Time::Elapsed() - diary.state_since > kLongestState ||
+          Time::Elapsed() - diary.place_since > kLongestStay) {
         Fail(fmt::format("pig {} is {} at {:.2f} {:.2f} {:.2f} in state {}", pig->data.no, is_out ? "outside" : "stuck",
                          here.x, here.y, here.z, StateName(diary.state)));
       }
