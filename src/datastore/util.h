@@ -99,6 +99,7 @@ class Util {
   // Both give 0, or -1 with the master data left as it was.
   int CreateDataDB(std::string_view data) const;    // replaces it
   int InsertToDataDB(std::string_view data) const;  // replaces the tables that `data` holds
+  bool IsDataDBIntact() const;                      // false when it is missing, emptied or damaged; raises no popup
 
   // ---- Pigs (util_pigs.cpp)
 

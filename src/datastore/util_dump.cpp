@@ -202,4 +202,14 @@ int Util::CreateDataDB(std::string_view data) const { return Install(*this, data
 
 int Util::InsertToDataDB(std::string_view data) const { return Install(*this, data, true); }
 
+bool Util::IsDataDBIntact() const {
+  bool intact = false;
+  IgnoreErrors([&] {
+    const auto database = Open(DATA_DB_PATH, false);
+    intact = !database->Read("SELECT pNo FROM pig_about LIMIT 1").Rows.empty() &&
+             database->Read("PRAGMA quick_check(1)").Rows.at(0).Values().at(0).ToText() == "ok";
+  });
+  return intact;
+}
+
 }  // namespace marl

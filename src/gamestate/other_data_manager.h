@@ -166,6 +166,7 @@ class OtherDataManager : public Rovo_Singleton<OtherDataManager> {
   std::string GetLastLogin() { return Store().GetLastLogin(); }
   void SetLastLogin() {}  // only a scene load counts as a login
 
+  static int CheckOwnerName(const std::string& name);  // the popup that refuses the name, or 0
   void ChangeOwnerName(std::string owner_name, std::function<void(bool)> success_handler);
   Task<bool> Http_SendOwnerName(std::string owner_name);
   // The bare request: no checks before it, nothing stored after it.

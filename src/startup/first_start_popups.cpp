@@ -1,8 +1,8 @@
 #include "startup/first_start_popups.h"
 
 #include "content/text/localization_manager.h"
+#include "gamestate/other_data_manager.h"
 #include "startup/loading_game_director_controller.h"
-#include "startup/startup_requests.h"
 #include "ui/popups/common_animation.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/sound/sound_controller.h"
@@ -47,7 +47,7 @@ void Loading_PelmoPopopController::ClosePopup() {
 
 void Loading_Regist_PopupController::RegistOwner() {
   const std::string name = regist_input_field->GetText();
-  if (const int error = startup::CheckOwnerName(name)) return Messages().ShowError(error);
+  if (const int error = OtherDataManager::CheckOwnerName(name)) return Messages().ShowError(error);
   director->Http_RegistOwner(name);
   object().SetActive(false);
 }

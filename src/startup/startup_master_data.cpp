@@ -13,12 +13,13 @@ using gamestate::Store;
 constexpr char kInstalledPreference[] = "is_get_donwload_data_db";
 constexpr char kNoCopy[] = "0";
 
-// When the installed master data was written, from which the server tells whether it is current.
+// When the installed master data was written, from which the server tells whether it is current. A damaged
+// copy counts as none: it is always newer than the server's, and would be kept for good.
 std::string InstalledDataTime() {
   struct stat file;
   const bool is_usable = preferences::GetInt(kInstalledPreference) != 0 &&
                          Store().GetUserDefaultInt(Common::DATA_DB_VERSION_KEY) >= Common::DATA_DB_VERSION &&
-                         stat(Store().DATA_DB_PATH.c_str(), &file) == 0;
+                         Store().IsDataDBIntact() && stat(Store().DATA_DB_PATH.c_str(), &file) == 0;
   return is_usable ? DateTime::FromUnixSeconds(file.st_mtime).ToString("yyyyMMddHHmm") : kNoCopy;
 }
 

@@ -15,9 +15,6 @@ using gamestate::Store;
 using request_error::kFailed;
 using request_error::kUnexpectedAtStartUp;
 
-constexpr int kLongestName = 8;
-constexpr int kNameEmpty = 80, kNameTooLong = 81, kNameBlank = 82, kNameReserved = 83;
-
 void StoreNewOwner(int owner_no, const std::string& name, const std::string& uuid) {
   Store().Transaction([&] {
     Store().SetUserDefaultInt("ownerNo", owner_no);
@@ -60,13 +57,6 @@ void WipeDevice() {
 }
 
 }  // namespace
-
-int CheckOwnerName(const std::string& name) {
-  if (name.empty()) return kNameEmpty;
-  if (Utf16Length(name) > kLongestName) return kNameTooLong;
-  if (Common::ContainsSpecialCharacter(name)) return kNameReserved;
-  return Trim(FoldWidth(name)).empty() ? kNameBlank : 0;
-}
 
 Task<int> RegisterOwner(std::string owner_name) {
   const std::string uuid = Util::GetUUID();

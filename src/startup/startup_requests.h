@@ -13,8 +13,6 @@ inline constexpr char kOwnerNoPreference[] = "ownerNo";
 
 // ---- The owner (startup_owner.cpp)
 
-// 0, or the error code of what is wrong with an owner's name.
-int CheckOwnerName(const std::string& name);
 // Stores the new owner with the settings of a first run.
 Task<int> RegisterOwner(std::string owner_name);
 // Makes this device the owner's.

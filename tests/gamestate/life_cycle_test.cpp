@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "datastore/common.h"
 #include "engine/scene/scenes.h"
 #include "tests/gamestate/game_fixture.h"
@@ -105,6 +108,26 @@ TEST_F(LifeCycle, ARentedPigLeavesAndReturnsByTruck) {
   EXPECT_EQ(screens_.notice_badge, 2);
   Visit("SquareScene");
   EXPECT_EQ(screens_.notice_badge, 0);
+}
+
+TEST_F(LifeCycle, TheBackupIsSwappedInWholeAndNeverMissing) {
+  const paths::Path folder = paths::PersistentData();
+  Await(LifeCycleManager::BackupUserData());
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVE), 0);
+  Await(LifeCycleManager::BackupUserData());
+
+  std::vector<uint32_t> changes;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && std::string_view(event->name) == Common::BACKUP_DBNAME) changes.push_back(event->mask);
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_THAT(changes, ElementsAre(IN_MOVED_TO));
 }
 
 TEST_F(LifeCycle, AFailedBackupKeepsTheOldOneAndNoPlainDumpStays) {

@@ -268,6 +268,13 @@ TEST_F(RealServer, SupportImportsAnotherOwnersSaveUnderThisDevicesIdentity) {
   net_.Next("/marl/migration_download.php", Verdict::Answer(Replace(foreign_dump, "'1001'", "'7'")));
   EXPECT_EQ(import(other_id), "Import Error: OrverWrite DB Error ");
   EXPECT_EQ(pigs().GetPigShipmentSum(0), 0);
+  // A save that will not take this device's identity must not get into place with its own.
+  const std::string stubborn_dump =
+      Replace(foreign_dump, "keyvalue TEXT", "keyvalue TEXT CHECK(keyvalue <> 'uuid-of-the-support-desk')");
+  net_.Next("/marl/migration_download.php", Verdict::Answer(stubborn_dump));
+  EXPECT_EQ(import(other_id), "Import Error: OrverWrite DB Error ");
+  EXPECT_TRUE(Util::CheckImportFileOwnerNo(paths::PersistentData() / "migration_savedata.db", 1001));
+  EXPECT_EQ(std::pair(pigs().GetPigShipmentSum(0), gamestate::OwnerNo()), std::pair(0, 1002));
 
   EXPECT_EQ(import(other_id), "ok Import Success\nGo To Title; LoadingScene");
   EXPECT_EQ(std::tuple(pigs().GetPigShipmentSum(0), gamestate::OwnerNo(), gamestate::OwnerUuid()),

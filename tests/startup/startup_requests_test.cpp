@@ -8,7 +8,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/frame.h"
-#include "gamestate/owner.h"
+#include "gamestate/other_data_manager.h"
 #include "server/game_server.h"
 #include "startup/loading_migration_popup_controller.h"
 #include "tests/support/test_support.h"
@@ -118,7 +118,7 @@ TEST_F(StartUp, DeletingTheOwnerTakesTheOldSaveAndTheBackupToo) {
 
 TEST(StartUpInput, NamesAndPasswords) {
   const std::pair<const char*, int> names[] = {{"ぶたぶたぶたぶた", 0}, {"         ", 81}, {"　", 82}, {"a、b", 83}};
-  for (const auto& [name, error] : names) EXPECT_EQ(CheckOwnerName(name), error) << name;
+  for (const auto& [name, error] : names) EXPECT_EQ(OtherDataManager::CheckOwnerName(name), error) << name;
 
   const std::pair<const char*, int> passwords[] = {{"1234567", 39},           {"abc_[]^`", 0},  {"1234567890123456", 0},
                                                    {"12345678901234567", 40}, {"abcd-efg", 41}, {" ", 86}};

@@ -27,14 +27,9 @@ constexpr int kLongestName = 8;
 constexpr int kNameEmpty = 80, kNameTooLong = 81, kNameBlank = 82, kNameHasSpecialCharacter = 83,
               kRenamedTooRecently = 86;
 
-// The popup that refuses the name, or 0.
-int ObjectionTo(const std::string& name) {
+bool WasRenamedRecently() {
   const std::string last_rename = Store().GetUserDefault(kRenameDateKey);
-  if (!last_rename.empty() && Util::PastGmtTimeCheck(last_rename) < kSecondsBetweenRenames) return kRenamedTooRecently;
-  if (name.empty()) return kNameEmpty;
-  if (Utf16Length(name) > kLongestName) return kNameTooLong;
-  if (Common::ContainsSpecialCharacter(name)) return kNameHasSpecialCharacter;
-  return Trim(FoldWidth(name)).empty() ? kNameBlank : 0;
+  return !last_rename.empty() && Util::PastGmtTimeCheck(last_rename) < kSecondsBetweenRenames;
 }
 
 }  // namespace
@@ -76,9 +71,16 @@ Task<int> OtherDataManager::TimeCheckAsync() {
   });
 }
 
+int OtherDataManager::CheckOwnerName(const std::string& name) {
+  if (name.empty()) return kNameEmpty;
+  if (Utf16Length(name) > kLongestName) return kNameTooLong;
+  if (Common::ContainsSpecialCharacter(name)) return kNameHasSpecialCharacter;
+  return Trim(FoldWidth(name)).empty() ? kNameBlank : 0;
+}
+
 void OtherDataManager::ChangeOwnerName(std::string owner_name, std::function<void(bool)> success_handler) {
   if (owner_name == Store().GetUserDefault("ownerName")) return SafetyAction::SafeInvoke(success_handler, false);
-  if (const int objection = ObjectionTo(owner_name)) {
+  if (const int objection = WasRenamedRecently() ? kRenamedTooRecently : CheckOwnerName(owner_name)) {
     SafetyAction::SafeInvoke(success_handler, false);
     return ShowError(objection);
   }

@@ -15,6 +15,9 @@
 namespace marl {
 namespace {
 
+// The server takes forms of 8 KB, and escaping can make a text three times as long.
+constexpr size_t kLongestErrorReport = 2000;
+
 std::string BackupTimeText() {
   struct stat file{};
   stat(Rovo_FileSystem::PathOf(Rovo_FileSystem::kFile, Common::BACKUP_DBNAME).c_str(), &file);
@@ -62,7 +65,7 @@ void DBErrorAndRecoverController::SendDBError(const std::string& error_info) {
   // The number comes from the preferences, for the database is what failed.
   ServerRequest(Common::URL_SET_DB_ERROR_INFO)
       .Add("uno", preferences::GetInt("ownerNo"))
-      .Add("info", error_info)
+      .Add("info", error_info.substr(0, kLongestErrorReport))
       .Add("os", 2)
       .Add("ver", Common::APP_VERSION)
       .SendAndForget();
