@@ -75,6 +75,10 @@ const Command expect_no("expect-no", 1, 2, [](Driver& driver, const Words& words
   if (!driver.WaitUntil([&] { return !Shows(words); })) Fail("it is still on the screen");
 });
 
+const Command expect_never("expect-never", 1, 2, [](Driver& driver, const Words& words) {
+  if (driver.WaitUntil([&] { return Shows(words); }, 1)) Fail("it is on the screen");
+});
+
 const Command expect_disabled("expect-disabled", 1, 1, [](Driver& driver, const Words& words) {
   AwaitVisible(driver, words[0]);
   if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 0.5f)) Fail("it can be touched");
