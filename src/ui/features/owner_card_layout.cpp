@@ -9,7 +9,7 @@ using namespace theme;
 using OwnerCard = OwnerCardController;
 
 // Text on the card, whose colour follows the owner's rank.
-Ref<Text> Printed(OwnerCard& card, Ref<Text> text, float alpha = 0.82f) {
+Ref<Text> Printed(OwnerCard& card, Ref<Text> text, float alpha = 0.88f) {
   text->SetAlpha(alpha);
   return card.card_texts.emplace_back(text);
 }
@@ -29,8 +29,8 @@ void BuildFront(OwnerCard& card) {
 
   Object& rows = Column(front, Fill({430, 0, 0, 180}), {.gap = 12});
   const auto row = [&](const char* name, int title_key) {
-    const auto well = Well(rows, name, Height(78), WithAlpha(kWhite, 0.3f));
-    Printed(card, LeftLabel(well, {"common", title_key}, Fill({28, 4, 340, 4}), 36), 0.6f);
+    const auto well = Well(rows, name, Height(78), WithAlpha(kQuiet, 0.16f));
+    Printed(card, LeftLabel(well, {"common", title_key}, Fill({28, 4, 340, 4}), 36), 0.7f);
     return Printed(card, RightLabel(well, "", RightStrip(310, 28, 4), 42));
   };
   card.play_day_text = row("Days", 1031);

@@ -50,7 +50,7 @@ void BuildCard(PigModalPanelController& panel) {
                                         .title = "",
                                         .buttons = {Info("Btn_Auction", ""), Main("Btn_TakeHome", "")}});
   panel.arrival_panel = Hidden(card.root);
-  Rays(card.root, Size(2200, 2200), WithAlpha(kGold, 0.75f))->object().SetAsFirstSibling();
+  Rays(card.root, Size(2200, 2200), Rgb(0xfff3b8))->object().SetAsFirstSibling();
   panel.TitleText = card.title;
   panel.auction_button_text = CaptionOf(panel.auction_button = card.buttons[0]);
   panel.arrival_button_text = CaptionOf(panel.arrival_button = card.buttons[1]);
@@ -65,10 +65,11 @@ void BuildCard(PigModalPanelController& panel) {
   Object& stars = Row(rarity, Fill(), {.gap = 10});
   for (int i = 0; i < 5; ++i) panel.star_array.push_back(Icon(stars, "features/star", Size(104, 104)));
   panel.RareImgText = Label(rarity, "", Fill(), {.size = 72, .color = kPurple.edge});
-  panel.weight = Named("Weight", ValueRow(facts, {"common", 32}));
-  panel.graze = Named("Pasture", ValueRow(facts, {"common", 85}));
-  panel.memo = Named("Food", ValueRow(facts, {"common", 52}));
-  panel.HintText = Named("Hint", Label(facts, "", Height(104), {.size = 36, .color = kPink.edge}));
+  const Placement fact = Height(92);
+  panel.weight = Named("Weight", ValueRow(facts, {"common", 32}, fact));
+  panel.graze = Named("Pasture", ValueRow(facts, {"common", 85}, fact));
+  panel.memo = Named("Food", ValueRow(facts, {"common", 52}, fact));
+  panel.HintText = Named("Hint", Label(facts, "", Height(84), {.size = 34, .color = kPink.edge}));
 
   const auto badge = Named("RarityBadge", Icon(card.root, {}, TopLeft(-50, 10, 270, 270)));
   badge->object().SetLocalEuler({0, 0, 12});

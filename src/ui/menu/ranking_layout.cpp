@@ -37,9 +37,8 @@ Object& BuildRankingPage(Object& parent) {
 
   const PopupFrame choice = MenuPage(page, "RankingChoose", {"common", 131}, kTilePageSize);
   page->RankingChoose = choice.root;
-  Object& tiles = Grid(choice.body, kTileSize);
   const auto tile = [&](const char* name, const char* icon, int key, RankingPage::Type type) {
-    Sounding(TileButton(tiles, name, kCream, icon, {"common", key}, Fill(), [page, type] { page->Choose(type); }));
+    Sounding(MenuTile(choice, name, icon, {"common", key}, [page, type] { page->Choose(type); }));
   };
   tile("Btn_OwnerRank", "menu/trophy", 128, OWNER);
   tile("Btn_ShippingRank", "common/truck1", 127, SHIPPING);

@@ -23,7 +23,9 @@ void WebViewPanel::Show(const WebPage& page) {
   title_text->SetText(page.title);
   title_text->object().Parent()->SetActive(!page.title.empty());
   DestroyChildren(*view->content);
-  for (const WebPage::Block& block : page.blocks) AddBlock(block);
+  for (const WebPage::Block& block : page.blocks) {
+ if (block.style != WebPage::Style::kTitle || block.Text() != page.title) AddBlock(block);
+}
   view->ScrollToStart();
 }
 

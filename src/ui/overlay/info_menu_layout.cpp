@@ -28,6 +28,14 @@ PopupFrame MenuSubPage(Node parent, std::string name, Words title, const Handler
   return page;
 }
 
+Ref<Button> MenuTile(const PopupFrame& page, std::string name, Art icon, Words words, const Handler& handler) {
+  constexpr Vec2 kSize{400, 292};
+  const int rows = page.body.ChildCount();
+  const bool has_room = rows > 0 && page.body.Child(rows - 1).ChildCount() < 3;
+  Object& row = has_room ? page.body.Child(rows - 1) : Row(page.body, TopStrip(kSize.y, rows * (kSize.y + kGap)));
+  return TileButton(row, std::move(name), kCream, std::move(icon), std::move(words), Size(kSize.x, kSize.y), handler);
+}
+
 Ref<Object> EmptyListNote(Node parent, Words words) {
   Object& note = Hidden(Group(parent, "EmptyNote"));
   Icon(note, "common/guide", Center(0, 70, 300, 360));
@@ -101,9 +109,8 @@ Object& BuildElsePage(InfoMenu& menu, Object& parent) {
   menu.ElseMenuList = page.root;
   menu.ShipList = BuildShipHistory(pages, [&menu] { menu.ShowShipList(false); });
 
-  Object& tiles = Grid(page.body, kTileSize);
   const auto tile = [&](const char* name, const char* icon, int key, const Handler& handler) {
-    return TileButton(tiles, name, kCream, icon, {"common", key}, Fill(), handler);
+    return MenuTile(page, name, icon, {"common", key}, handler);
   };
   Sounding(tile("Btn_History", "common/truck1", 19, [&menu] { menu.ShowShipList(true); }));
   Sounding(tile("Btn_Support", "menu/help", 21, [] { SampleWebView::Instance().SupportBut(); }));
