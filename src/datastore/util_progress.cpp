@@ -23,8 +23,6 @@ std::vector<StringMap> ToNotices(const DataRows& rows) {
   for (const DataRow& row : rows) {
     if (auto notice = Try([&] { return AsTypedTexts(row, {"date", "title", "comment"}); })) {
       notices.push_back(std::move(*notice));
-    } else {
-      notices.clear();
     }
   }
   return notices;

@@ -46,6 +46,9 @@ class AdManager : public Component {
   static Task<bool> GetImageData(std::string url, std::string save_file_name);
 
   // This platform has no advertisements inside its screens.
+  void InitializeNativeAD(const std::string& ios_id, const std::string& android_id) {}
+  void StartNativeAD(Image& base_image) {}
+  void StartNativeADRawImage(Image& raw_image) {}
   void HideNativeAD() {}
 
   Ref<AdNetwork> network;

@@ -3,6 +3,7 @@
 #include "ui/features/popup_message_controller.h"
 #include "ui/features/review_popup_controller.h"
 #include "ui/theme.h"
+#include "ui/tutorial/pelmo_controller.h"
 
 namespace marl {
 
@@ -16,7 +17,7 @@ Ref<TapInfoLevelUpController> BuildLevelUpHint(Object& parent) {
       {.name = "Hint", .size = {1300, 600}, .title = "", .close = &TapInfoLevelUpController::Close, .tone = kPurple});
   Tappable(frame.root, &TapInfoLevelUpController::Close)->DropFeedback();
   hint->Title = frame.title;
-  Icon(frame.body, "common/guide", BottomLeft(-10, 0, 370, 440));
+  BuildGuidePicture(frame.body, BottomLeft(-50, -10, 470, 470));
 
   const auto tip = Well(frame.body, "Tip", Fill({380, 20, 0, 20}));
   Icon(tip, "theme/lock", TopLeft(26, -20, 76, 76));
@@ -29,7 +30,7 @@ Ref<TapInfoLevelUpController> BuildLevelUpHint(Object& parent) {
 
 Ref<ReviewPopupController> BuildReviewPopup(Object& parent) {
   const auto popup = Popup<ReviewPopupController>(parent, {.name = "ReviewPopup", .size = {1260, 700}});
-  Icon(popup.body, "common/guide", BottomLeft(0, 0, 400, 480));
+  BuildGuidePicture(popup.body, BottomLeft(-50, -10, 500, 500));
   Stars(popup.body, TopLeft(10, -20, 380, 76), 5);
   popup->message_text = Named("Message", Label(popup.body, "", TopRight(0, 0, 730, 300), {.size = 48}));
   popup->upper_button = MainButton(popup.body, "Btn_Upper", "", BottomRight(-85, 150, 560, kButtonHeight));

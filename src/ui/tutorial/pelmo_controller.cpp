@@ -4,14 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/render/model.h"
-#include "engine/scene/scenes.h"
 #include "ui/tutorial/tutorial_manager.h"
 
 namespace marl {
 namespace {
 
 constexpr char kPoseParameter[] = "type";
-constexpr int kPictureSize = 512;
 
 }  // namespace
 
@@ -19,6 +17,11 @@ void PelmoController::Awake() {
   if (!rowimage) return;
   if (!PelmoCamera->target) PelmoCamera->target = RenderTexture::Create(kPictureSize, kPictureSize);
   rowimage->SetTexture(PelmoCamera->target);
+}
+
+// The camera and the figure stand outside the canvas.
+void PelmoController::OnDestroy() {
+  if (PelmoCamera && PelmoCamera->target) Destroy(PelmoCamera->object().Root());
 }
 
 void PelmoController::SetPose(Pose pose) { pelmo->GetInChildren<Animator>()->SetInteger(kPoseParameter, pose); }
@@ -39,8 +42,6 @@ void PelmoController::TapPelmo() {
   SetPose(kTapped);
   DelaySeconds(0.5f, [this] { SetPose(kStanding); });
 }
-
-void Rovo_PelmoManager::Awake() { Scenes::ActiveChanged().Add(this, &Rovo_PelmoManager::LoadPelmo); }
 
 void Rovo_PelmoManager::LoadPelmo() {
   const DateTime today = Clock::Now();

@@ -11,6 +11,7 @@ class PelmoController : public Component {
  public:
   // The values of the animator's parameter "type".
   enum Pose { kStanding, kWalking, kTapped };
+  static constexpr int kPictureSize = 512;
 
   void StartWalking();
   // Faces the viewer at once; the handler follows half a second later.
@@ -24,6 +25,7 @@ class PelmoController : public Component {
 
  private:
   void Awake() override;
+  void OnDestroy() override;
   void SetPose(Pose pose);
 };
 
@@ -35,10 +37,13 @@ class Rovo_PelmoManager : public Component {
   Ref<SkinnedMeshRenderer> PelmoSkinnedMeshRenderer;  // unset: the figure's first
 
  private:
-  void Awake() override;
+  void Start() override { LoadPelmo(); }
 };
 
-// The figure, standing, with its poses and its festive clothes. Call it from a scene's layout.
+// The figure, standing, with its poses and its festive clothes.
 Object& SpawnGuide(Ref<Object> parent, Vec3 local_position = Vec3(0), float yaw = 0, float scale = 1);
+
+// A square picture of the live figure, which answers taps.
+Ref<PelmoController> BuildGuidePicture(Object& parent, const Placement& place);
 
 }  // namespace marl

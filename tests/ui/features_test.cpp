@@ -1,0 +1,86 @@
+// The rules behind camera mode, notices, the newspaper's advertisements and the guide's clothes.
+#include "datastore/numbers.h"
+#include "engine/render/model.h"
+#include "tests/gamestate/game_fixture.h"
+#include "ui/ads/ad_manager.h"
+#include "ui/camera/screen_recorder.h"
+#include "ui/features/review_popup_controller.h"
+#include "ui/menu/notice_gifts.h"
+#include "ui/tutorial/pelmo_controller.h"
+
+namespace marl {
+namespace {
+
+TEST(PhotoFrame, FollowsItsHandlesAndStaysInsideThePicture) {
+  using enum ScreenShotCustom::DragMode;
+  constexpr Rect kStart{-300, -300, 600, 600}, kInCorner{560, -540, 400, 400};
+  const struct {
+    Rect frame;
+    ScreenShotCustom::DragMode mode;
+    Vec2 delta;
+    bool square;
+    Rect expected;
+  } cases[] = {
+      {kStart, LeftUpExpand, {-50, 20}, false, {-350, -300, 650, 620}},
+      {kStart, RightDownExpand, {5000, 0}, false, {-300, -300, 1260, 600}},
+      {kStart, RightDownExpand, {10, -30}, true, {-315, -315, 630, 630}},
+      {kStart, LeftDownExpand, {-5000, 0}, true, {-450, -450, 900, 900}},
+      {kStart, Move, {5000, -10}, false, {360, -310, 600, 600}},
+      {kInCorner, LeftUpExpand, {300, -300}, false, kInCorner},
+  };
+  for (const auto& c : cases) {
+    const Vec2 limit = c.square ? Vec2(450) : Vec2(960, 540);
+    EXPECT_EQ(ScreenShotCustom::Dragged(c.frame, c.mode, c.delta, c.square, limit), c.expected) << &c - cases;
+  }
+}
+
+using Features = GameTest;
+
+TEST_F(Features, ARankNoticeNeedsANumber) {
+  for (const auto& [value, rank] : {std::pair{"5", 5}, {"9", 1}, {"five", 3}, {"", 3}}) {
+    Store().SetUserDefaultInt("rank", 3);
+    OpenUnreadNotice({.notice_type = notice_type::kRank, .value = value});
+    EXPECT_EQ(gamestate::OwnerRank(), rank) << value;
+  }
+}
+
+TEST_F(Features, AReturnedBidMovesFromTheStakeToThePoints) {
+  Store().SetUserDefaultInt("point", 100);
+  Store().SetUserDefaultInt("bidstock", 300);
+  OpenUnreadNotice({.notice_type = notice_type::kOutbid, .value = "500"});
+  EXPECT_EQ(gamestate::OwnerPoints(), 600);
+  EXPECT_EQ(Store().GetUserDefaultInt("bidstock"), 0);
+}
+
+TEST_F(Features, TheNewspaperKeepsOnlyWebAddresses) {
+  for (const auto& [reply, link] : {std::pair{"1,http://a.example/x,http://a.example/p.png", "http://a.example/x"},
+                                    {"1,file:///etc/passwd,http://a.example/q.png", ""},
+                                    {"1,http://a.example/x", ""}}) {
+    network->Next("/get_news_ad.php", Verdict::Answer(reply));
+    Await(AdManager::UpdateNewsPaperAd(1));
+    EXPECT_EQ(Store().GetUserDefault(AdManager::NEWSPAPER_AD_UPPER_URL_KEY), link);
+    EXPECT_EQ(Store().GetUserDefault(AdManager::NEWSPAPER_AD_UPPER_IMAGE_URL_KEY), "http://a.example/p.png");
+  }
+}
+
+TEST_F(Features, AnUnreadableReviewDateIsReplaced) {
+  Store().SetUserDefault(ReviewPopupController::LAST_CHECK_REVIEW_DATE_KEY, "soon");
+  EXPECT_FALSE(ReviewPopupController::ShowReviewPopup());
+  EXPECT_EQ(Store().GetUserDefault(ReviewPopupController::LAST_CHECK_REVIEW_DATE_KEY), gamestate::UtcNowText());
+}
+
+TEST_F(Features, TheGuideDressesUpUntilChristmasOnceTheBasicsAreDone) {
+  const MeshPtr festive = LoadModel("guide/Pelmo_Xmas")->root->GetInChildren<SkinnedMeshRenderer>()->mesh;
+  for (const auto& [month, day, basics_done, dressed] :
+       {std::tuple{12, 1, true, true}, {12, 25, true, true}, {12, 26, true, false}, {11, 30, true, false}, {12, 10, false, false}}) {
+    Clock::Set(DateTime(2030, month, day, 12) - Clock::UtcOffset());
+    Store().DeleteTutorial(tutorial::kBasicsComplete);
+    if (basics_done) Store().SetTutorial(tutorial::kBasicsComplete, true);
+    Object& guide = SpawnGuide(nullptr);
+    RunFor(0.1f);
+    EXPECT_EQ(guide.GetInChildren<SkinnedMeshRenderer>()->mesh == festive, dressed) << month << "-" << day;
+  }
+}
+
+}  // namespace
+}  // namespace marl
