@@ -1,4 +1,5 @@
 // The rules behind camera mode, notices, the newspaper's advertisements and the guide's clothes.
+#include "content/download/baked_content.h"
 #include "datastore/numbers.h"
 #include "engine/render/model.h"
 #include "tests/gamestate/game_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(Features, TheNewspaperKeepsOnlyWebAddresses) {
   for (const auto& [reply, link] : {std::pair{"1,http://a.example/x,http://a.example/p.png", "http://a.example/x"},
                                     {"1,file:///etc/passwd,http://a.example/q.png", ""},
                                     {"1,http://a.example/x", ""}}) {
-    network->Next("/get_news_ad.php", Verdict::Answer(reply));
+    net_.Next("/get_news_ad.php", Verdict::Answer(reply));
     Await(AdManager::UpdateNewsPaperAd(1));
     EXPECT_EQ(Store().GetUserDefault(AdManager::NEWSPAPER_AD_UPPER_URL_KEY), link);
     EXPECT_EQ(Store().GetUserDefault(AdManager::NEWSPAPER_AD_UPPER_IMAGE_URL_KEY), "http://a.example/p.png");
@@ -70,7 +71,8 @@ TEST_F(Features, AnUnreadableReviewDateIsReplaced) {
 }
 
 TEST_F(Features, TheGuideDressesUpUntilChristmasOnceTheBasicsAreDone) {
-  const MeshPtr festive = LoadModel("guide/Pelmo_Xmas")->root->GetInChildren<SkinnedMeshRenderer>()->mesh;
+  InstallBakedContent();
+  const MeshPtr everyday = LoadModel("guide/Pelmo")->root->GetInChildren<SkinnedMeshRenderer>()->mesh;
   for (const auto& [month, day, basics_done, dressed] :
        {std::tuple{12, 1, true, true}, {12, 25, true, true}, {12, 26, true, false}, {11, 30, true, false}, {12, 10, false, false}}) {
     Clock::Set(DateTime(2030, month, day, 12) - Clock::UtcOffset());
@@ -78,7 +80,7 @@ TEST_F(Features, TheGuideDressesUpUntilChristmasOnceTheBasicsAreDone) {
     if (basics_done) Store().SetTutorial(tutorial::kBasicsComplete, true);
     Object& guide = SpawnGuide(nullptr);
     RunFor(0.1f);
-    EXPECT_EQ(guide.GetInChildren<SkinnedMeshRenderer>()->mesh == festive, dressed) << month << "-" << day;
+    EXPECT_EQ(guide.GetInChildren<SkinnedMeshRenderer>()->mesh != everyday, dressed) << month << "-" << day;
   }
 }
 

@@ -12,9 +12,9 @@ Ref<PelmoController> BuildGuidePicture(Object& parent, const Placement& place) {
   // Far below every scene, out of the other cameras' sight.
   Object& studio = Object::Create("GuideStudio").SetLocalPosition({0, -1400, 0});
   controller->pelmo = SpawnGuide(studio, Vec3(0), 165);
-  const auto camera = controller->PelmoCamera = studio.AddChild("Camera", {0, 1.15f, -4}).Add<Camera>();
+  const auto camera = controller->PelmoCamera = studio.AddChild("Camera", {0, 1.27f, -4}).Add<Camera>();
   camera->object().SetLocalEuler({5, 0, 0});
-  camera->field_of_view = 25;
+  camera->field_of_view = 28;
   camera->far_clip = 10;
   camera->background = kClear;
   camera->shadows = false;

@@ -49,7 +49,9 @@ const Command show_errors("show-errors", 2, 2, [](Driver& driver, const Words& w
   for (int code = Number(words, 0); code <= Number(words, 1); ++code) {
     const auto [title, explanation] = ErrorTextKeys(code);
     if (std::pair(title, explanation) == ErrorTextKeys(-1)) Fail(fmt::format("code {} is not in the table", code));
-    if (Tr("error", title).empty() || Tr("error", explanation).empty()) Fail(fmt::format("code {} lacks a text", code));
+    for (const std::string& text : {Tr("error", title), Tr("error", explanation)}) {
+      if (text.empty() || Contains(text, "{")) Fail(fmt::format("code {} says \"{}\"", code, text));
+    }
     Messages().ShowError(code);
     driver.RunLine("expect ErrorPopup/Title");
     driver.RunLine(fmt::format("shot errors/{:03}.png", code));
