@@ -73,8 +73,11 @@ TEST_F(Features, AnUnreadableReviewDateIsReplaced) {
 TEST_F(Features, TheGuideDressesUpUntilChristmasOnceTheBasicsAreDone) {
   InstallBakedContent();
   const MeshPtr everyday = LoadModel("guide/Pelmo")->root->GetInChildren<SkinnedMeshRenderer>()->mesh;
-  for (const auto& [month, day, basics_done, dressed] :
-       {std::tuple{12, 1, true, true}, {12, 25, true, true}, {12, 26, true, false}, {11, 30, true, false}, {12, 10, false, false}}) {
+  for (const auto& [month, day, basics_done, dressed] : {std::tuple{12, 1, true, true},
+                                                         {12, 25, true, true},
+                                                         {12, 26, true, false},
+                                                         {11, 30, true, false},
+                                                         {12, 10, false, false}}) {
     Clock::Set(DateTime(2030, month, day, 12) - Clock::UtcOffset());
     Store().DeleteTutorial(tutorial::kBasicsComplete);
     if (basics_done) Store().SetTutorial(tutorial::kBasicsComplete, true);

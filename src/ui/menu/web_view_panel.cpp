@@ -24,8 +24,8 @@ void WebViewPanel::Show(const WebPage& page) {
   title_text->object().Parent()->SetActive(!page.title.empty());
   DestroyChildren(*view->content);
   for (const WebPage::Block& block : page.blocks) {
- if (block.style != WebPage::Style::kTitle || block.Text() != page.title) AddBlock(block);
-}
+    if (block.style != WebPage::Style::kTitle || block.Text() != page.title) AddBlock(block);
+  }
   view->ScrollToStart();
 }
 

@@ -46,7 +46,8 @@ void PelmoController::TapPelmo() {
 void Rovo_PelmoManager::LoadPelmo() {
   const DateTime today = Clock::Now();
   if (today.Month() != 12 || today.Day() > 25 || !TutorialManager::IsEndTutorial(tutorial::kBasicsComplete)) return;
-  const Ref<SkinnedMeshRenderer> festive = Rovo_ItemModeData::Instance().LoadObject("Pelmo_Xmas").GetInChildren<SkinnedMeshRenderer>();
+  const Ref<SkinnedMeshRenderer> festive =
+      Rovo_ItemModeData::Instance().LoadObject("Pelmo_Xmas").GetInChildren<SkinnedMeshRenderer>();
   if (!festive) return;
   if (!PelmoSkinnedMeshRenderer) PelmoSkinnedMeshRenderer = object().GetInChildren<SkinnedMeshRenderer>();
   PelmoSkinnedMeshRenderer->mesh = festive->mesh;

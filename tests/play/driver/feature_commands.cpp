@@ -18,7 +18,9 @@ int Number(const Words& words, size_t index) { return ParseInt(words.at(index).t
 
 // A handler that adds a word to the setting "handlers", where a script can see what ran.
 Action Noting(std::string word) {
-  return [word] { gamestate::Store().SetUserDefault("handlers", gamestate::Store().GetUserDefault("handlers") + word + ";"); };
+  return [word] {
+    gamestate::Store().SetUserDefault("handlers", gamestate::Store().GetUserDefault("handlers") + word + ";");
+  };
 }
 
 const Command open_arrival("open-arrival", 1, 1, [](Driver&, const Words& words) {
@@ -38,9 +40,9 @@ const Command open_ad("open-ad", 1, 1, [](Driver&, const Words& words) {
 
 const Command ad_fault("ad-fault", 1, 1, [](Driver&, const Words& words) {
   using enum AdNetwork::Fault;
-  const std::map<std::string, AdNetwork::Fault> faults = {{"none", kNone},           {"no-fill", kNoFill},
-                                                          {"no-display", kNoDisplay}, {"no-reward", kNoReward},
-                                                          {"late-reward", kLateReward}, {"late-display", kLateDisplay}};
+  const std::map<std::string, AdNetwork::Fault> faults = {
+      {"none", kNone},          {"no-fill", kNoFill},         {"no-display", kNoDisplay},
+      {"no-reward", kNoReward}, {"late-reward", kLateReward}, {"late-display", kLateDisplay}};
   Ads().network->SetFault(faults.at(words[0].text));
 });
 
