@@ -41,6 +41,7 @@ Object& AddFence(Stage& stage, Object& parent, const Plan& plan, int level) {
   const float from = plan.FixedEdge(), to = plan.GrowingEdge(level), depth = plan.half.y;
   Object& fence =
       BuildFence(parent, {{from, -depth}, {to, -depth}, {to, depth}, {from, depth}}, {.closed = true, .scale = 0.42f});
+  DropShadows(fence);
   stage.fences.emplace_back(fence);
   return fence;
 }
@@ -209,6 +210,7 @@ void BuildSquare(Stage& stage) {
 
 Ref<MapPigAnimatorControl> BuildWalker() {
   Object& root = Object::Create("MapPig");
+  AddPiece("areas", "PigShadow", root);
   const auto agent = root.Add<NavAgent>();
   agent->speed = 0.28f;
   agent->angular_speed = 200;

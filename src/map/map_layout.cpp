@@ -69,7 +69,10 @@ void BuildLand(Stage& stage) {
   stage.lamps.push_back(land.Find("Light"));
   land.Find("Flowers")->SetActive(!IsSnowy());
   PaintForSeason(*land.Find("Village"), true);
-  PaintForSeason(SpawnModel("map/woods", stage.world));
+  Object& woods = SpawnModel("map/woods", stage.world);
+  PaintForSeason(woods);
+  DropShadows(woods);
+  DropShadows(*land.Find("Village"));
 
   Object& ground = stage.world.AddChild("Ground", {0, -1, 0});
   ground.layer = kGroundLayer;
@@ -90,6 +93,7 @@ void BuildLand(Stage& stage) {
                            {-3.9f, 5.6f}}) {
     SpawnSeasonalTree(grove, OnGround(place), place.x * 40, 0.46f);
   }
+  DropShadows(grove);
   BatchStatic(grove);
 
   const auto turner = stage.world.Add<Rotation_Editor>();
@@ -188,6 +192,10 @@ Object& AddPiece(const std::string& model, const std::string& node, Ref<Object> 
   Object& piece = Instantiate(*LoadModel("map/" + model)->root->Find(node), parent);
   piece.name = node;
   return piece.SetLocalPosition(OnGround(place));
+}
+
+void DropShadows(Object& root) {
+  for (const auto& renderer : root.GetAllInChildren<Renderer>()) renderer->casts_shadow = false;
 }
 
 Ref<BoxCollider> AddBlock(Object& object, Vec3 size, Vec2 place) {

@@ -30,6 +30,8 @@ struct Building {
 inline Vec3 OnGround(Vec2 place) { return {place.x, 0, place.y}; }
 // A copy of one node of a model in "map/".
 Object& AddPiece(const std::string& model, const std::string& node, Ref<Object> parent, Vec2 place = Vec2(0));
+// For things whose shadows would hardly show: each costs a third of its drawing.
+void DropShadows(Object& root);
 // A collider that stands on the ground.
 Ref<BoxCollider> AddBlock(Object& object, Vec3 size, Vec2 place = Vec2(0));
 // An element of the signs' canvas that stays over a point near `target`.

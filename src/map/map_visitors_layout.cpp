@@ -114,6 +114,7 @@ void BuildQuestNotice(Stage& stage) {
   Object& guide = visit.AddChild("Guide");
   notice->PelmoMove = visit;
   notice->Pelmo = SpawnGuide(guide, Vec3(0), 0, 0.45f).Get<Animator>();
+  DropShadows(guide);
   notice->Pelmo->SetController(kGuide);
   notice->KnockObj = Hidden(AddParticles(guide, "Knock",
                                          {.shape = ParticleShape::kStar,

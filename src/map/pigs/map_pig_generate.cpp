@@ -87,6 +87,8 @@ Ref<MapPigAnimatorControl> MapPigGenerate::CreateWalker(const PigData& data) {
   Object& root = walker->object();
   Object& model = SpawnPig(data.nType, root);
   model.SetLocalScale(model.LocalScale() * InsScale);
+  // The root brings a plain round shadow, which costs next to nothing.
+  for (const auto& renderer : model.GetAllInChildren<Renderer>()) renderer->casts_shadow = false;
   if (const Pen* pen = PenOf(data)) {
     root.SetParent(pen->building);
     root.Get<NavAgent>()->agent_type = pen->agent_type;
