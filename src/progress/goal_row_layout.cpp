@@ -29,7 +29,7 @@ Ref<GoalRow> BuildGoalRow(Object& list, const GoalRowPlan& plan) {
   row->rate_text = Named("Rate", Label(gauge, "", TopStrip(52), {.size = 32}));
   row->bar = Bar(gauge, BottomStrip(46, 10));
   row->complete_image = Hidden(PlateOf(Tag(gauge, {"board", 1000}, Fill({0, 8, 70, 54}), kYellow)));
-  row->check_image = Hidden(Named("Stamp", Icon(gauge, "progress/stamp", Right(12, 0, 104, 104))))->object();
+  row->check_image = Hidden(Named("Stamp", Icon(gauge, "progress/stamp", BottomRight(12, -8, 76, 76))))->object();
   row->new_image = Hidden(Named("New", PlateOf(Tag(line, {"board", 1001}, TopRight(14, 8, 104, 40)))));
   return row;
 }

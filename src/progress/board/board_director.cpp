@@ -94,6 +94,9 @@ void BoardScene_GameDirector::ShowPopup(int popup_no) {
   push(*bonus_quest_popup, [this] { DelaySeconds(0.1f, [this] { bonus_quest_popup->UpdateData(); }); });
 }
 
-void BoardScene_GameDirector::OpenOfferWall() { SampleWebView::GetInstance().AdOfferWallBut(); }
+void BoardScene_GameDirector::OpenOfferWall() {
+  PlaySound("click");
+  SampleWebView::GetInstance().AdOfferWallBut();
+}
 
 }  // namespace marl

@@ -26,11 +26,12 @@ void Rovo_EventBannerManager::UpdateEventScore() {
   if (!event_about) return;
   const int event_no = event_about->event_no, score = Events::GetEventScore(event_no);
   if (event_about->type == Events::SHIP_COUNT) {
-    EventScoreText->SetText(std::to_string(score) + Tr("common", 8));
+    EventScoreText->SetText(std::to_string(score) + (score == 1 ? Tr("event", 1101) : Tr("common", 8)));
   } else if (event_about->type == Events::SHIP_10000KG) {
     EventScoreText->SetText(FormatEventScore(*event_about, score));
   } else if (event_about->type == Events::STAMP_RALLY) {
-    EventScoreText->SetText(std::to_string(Events::GetStampRallyShipmentPigs(event_no).size()) + Tr("common", 200));
+    const size_t kinds = Events::GetStampRallyShipmentPigs(event_no).size();
+    EventScoreText->SetText(std::to_string(kinds) + (kinds == 1 ? Tr("event", 1102) : Tr("common", 200)));
   }
 }
 

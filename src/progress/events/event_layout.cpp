@@ -34,15 +34,15 @@ void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent) {
   banner.SetAsFirstSibling();
   manager.EventBannerBtn = Tappable(banner, [manager = Ref(&manager)] { manager->ControlEventBanner(); });
   manager.picture = Icon(banner, "progress/rosette");
-  manager.EventScoreText = Named("EventScore", Tag(banner, "", Bottom(0, -22, 210, 48), kGo));
+  manager.EventScoreText = Named("EventScore", Tag(banner, "", Bottom(0, -32, 210, 48), kGo));
   manager.EventScoreObject = Hidden(PlateOf(manager.EventScoreText));
-  manager.EventEndObject = Hidden(PlateOf(Named("EventEnded", Tag(banner, {"event", 1001}, Bottom(0, -22, 250, 48)))));
+  manager.EventEndObject = Hidden(PlateOf(Named("EventEnded", Tag(banner, {"event", 1001}, Bottom(0, -32, 250, 48)))));
 }
 
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene) {
   const bool strip_is_full = scene == scene_name::kFarm || scene == scene_name::kSquare;
   RectOf(manager.EventBannerBtn)
-      .Place(scene == scene_name::kMap ? BottomLeft(28, 40, 346, 125)
+      .Place(scene == scene_name::kMap ? BottomLeft(28, 50, 346, 125)
              : strip_is_full           ? TopLeft(28, -150, 346, 125)
                                        : TopRight(-262, -12, 288, 104));
 }
