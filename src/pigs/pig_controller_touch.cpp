@@ -170,8 +170,9 @@ void Pig::TouchUpdatePos(const Pointers& pointers) {
   if (!isDrag || !isCatch || isInLongTouch || isShipment || IsStationed() || !TakesTouches()) return;
   if (Touch::PressedCount() > 1 || !IsPressedBy(pointers)) return;
   const Vec2 finger = pointers[0].position;
-  // The middle of its body stays under the finger.
-  const Vec3 under = Rig().PointUnder(finger, upHight + PigMeshBoundCenter.y);
+  // The middle of its body stays under the finger. Tall hats do not count, or it would hang short of the truck.
+  constexpr float kHighestMiddle = 0.6f;
+  const Vec3 under = Rig().PointUnder(finger, upHight + std::min(PigMeshBoundCenter.y, kHighestMiddle));
   object().SetPosition({under.x, upHight, under.z});
   PigSystem_GameDirector::Current->CloseMiniInfo();
   Rig().FollowAtEdges(finger, object().Position(), kEdges);

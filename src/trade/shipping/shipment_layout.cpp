@@ -67,7 +67,7 @@ void AddStage(ShipmentManager& overlay, const Ref<Rovo_WeatherManager>& weather,
                {-1, 5.5f, 89});
 
   // It carries the main tag so that the scene, which goes on behind the stage, is never without a main camera.
-  Object& eye = stage.AddChild("ShipmentCamera", {kRoadX, 2.5f, 78.8f}).SetLocalEuler({3, 0, 0});
+  Object& eye = stage.AddChild("ShipmentCamera", {kRoadX, 2.5f, 78.3f}).SetLocalEuler({4, 0, 0});
   eye.tag = Camera::kMainTag;
   const auto camera = eye.Add<Camera>();
   camera->field_of_view = 38;
@@ -257,8 +257,14 @@ void AddThunderstorm(ShipmentAnimationManager& show) {
                 .size = {0.16f, 0.24f}});
   show.LightningObjcet = Hidden(SpawnModel("trade/bolt", root, {kRoadX, 0.2f, kShowZ - 1.8f}));
   AddParticles(show.LightningObjcet, "Flash",
-               {.shape = ParticleShape::kGlow, .additive = true, .burst = 1, .lifetime = 0.3f, .speed = 0, .size = 22},
-               {0, 2, -1});
+               {.shape = ParticleShape::kGlow,
+                .colors = {Rgb(0x8a8450)},
+                .additive = true,
+                .burst = 1,
+                .lifetime = 0.3f,
+                .speed = 0,
+                .size = 5.5f},
+               {0, 2.6f, -1});
   const auto soot = AddParticles(root, "Soot",
                                  {.shape = ParticleShape::kPuff,
                                   .colors = {Rgb(0x5a5560), Rgb(0x7d7885)},
