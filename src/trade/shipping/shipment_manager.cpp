@@ -205,10 +205,12 @@ void ShipmentManager::OfferOkBtnEvent() {
 }
 
 Task<> ShipmentManager::MoveToOtherScene(std::optional<bool> offer) {
-  Pigs().ChangePlace(pigData->no, IsFarm() ? PigPlace::LAND : PigPlace::FARM);
+  // A male is in the square for as long as he may be on offer, whatever becomes of the request.
+  if (IsFarm()) Pigs().ChangePlace(pigData->no, PigPlace::LAND);
   if (offer) {
     if (const int code = co_await ChangeOffer(*pigData, *offer)) co_return ShowTradeError(code);
   }
+  if (!IsFarm()) Pigs().ChangePlace(pigData->no, PigPlace::FARM);
   co_await Depart();
   ChangeScene::instance->Change(IsFarm() ? scene_name::kSquare : scene_name::kFarm);
 }
