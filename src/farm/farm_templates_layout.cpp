@@ -49,7 +49,9 @@ Ref<Farm_PigController> BuildFarmPig() {
 
 void BuildBornEffect(Object& pig) {
   ParticleEffect shower = Twinkles(14);
-  shower.rate = 10;
+  shower.rate = 7;
+  shower.size = {0.14f, 0.26f};
+  shower.area = {1, 0.2f, 1};
   shower.loop = true;
   shower.lifetime = {0.7f, 1.2f};
   shower.drag = 2;

@@ -9,7 +9,7 @@ namespace marl {
 using namespace theme;
 
 void EquipMiniPanel(PigMiniPanel& panel) {
-  constexpr float kWorldPerUnit = 0.0068f;
+  constexpr float kWorldPerUnit = 0.0086f;
   Object& face = panel.object().AddChild("Canvas").SetLocalScale(kWorldPerUnit);
   face.layer = kUiLayer;
   face.Add<Canvas>(Canvas::Space::kWorld)->takes_taps = false;

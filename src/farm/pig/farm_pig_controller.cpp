@@ -78,9 +78,6 @@ void Pig::WatchWalk() {
   if (stopDistance >= m_NavMeshAgent->stopping_distance && IsInvoking("Walk")) return;
   StandStill();
   isCancelShipment = seeDislikeFood = isWalkRun = false;
-  if (std::exchange(isGrinding, false)) {
-    m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(LevelInt, data.place);
-  }
   Rest();
 }
 
@@ -121,6 +118,10 @@ void Pig::ShipmentTutorialEnd() {
 
 void Pig::doIdle(bool onlyAnimation, float time, const std::string&) {
   if (isPigEatting || isFoodShow) return;
+  // However the walk away from a fence has ended, the rubbing is over.
+  if (std::exchange(isGrinding, false)) {
+    m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(LevelInt, data.place);
+  }
   PigSystem_PigController::doIdle(onlyAnimation, time);
   ResetEatControl();
 }
@@ -139,7 +140,8 @@ void Pig::PigMoveControl(float speed, const std::string& states) {
   DeleteDotween();
 
   if (isFoodShow && target_food) {
-    m_NavMeshAgent->stopping_distance = EatReach();
+    // Well within reach, since a food at the fence lies a little beyond where a pig may walk.
+    m_NavMeshAgent->stopping_distance = std::sqrt(EatReach()) - 0.35f;
     move_pos = target_food->object().LocalPosition();
   } else {
     m_NavMeshAgent->stopping_distance = 0.5f;

@@ -23,7 +23,7 @@ Vec3 CameraPosition() { return Rovo_CameraController::Instance->Cam->object().Po
 
 }  // namespace
 
-// The snout must reach the dish. The agent reads the same number as a plain distance, so it may not exceed 1.
+// The snout must reach the dish.
 float Pig::EatReach() const { return std::clamp(std::pow(PigMeshBoundCenter.z + 0.16f, 2.f), 0.36f, 0.9f); }
 
 void Pig::WatchHunger() {

@@ -54,9 +54,9 @@ void BuildHud(Screens& screens, Farm_TutorialAnimation& lessons) {
   const auto view = canvas.Add<Farm_CameraMode>();
   view->_moveUIControlLeft = {Group(left, "Panel"), 0, -200};
   view->_moveUIControlRight = {Group(right, "Panel"), 0, 1560};
-  RoundButton(view->_moveUIControlLeft.panel, "Btn_MiniInfo", kPink, "farm/tag", BottomLeft(28, 320, 108, 108),
+  RoundButton(view->_moveUIControlLeft.panel, "Btn_MiniInfo", kPink, "farm/tag", TopLeft(28, -320, 108, 108),
               {Ref(&screens), &Screens::MiniInfoShow});
-  RoundButton(left, "Btn_View", kInfo, "farm/eye", BottomLeft(28, 192, 108, 108), &Farm_CameraMode::OpenCameraMode);
+  RoundButton(left, "Btn_View", kInfo, "farm/eye", TopLeft(28, -446, 108, 108), &Farm_CameraMode::OpenCameraMode);
   lessons.CameraRestImage = CameraResetButton(right, TopRight(-28, -280, 108, 108))->object();
   BuildFoodBar(*view->_moveUIControlRight.panel, lessons);
 

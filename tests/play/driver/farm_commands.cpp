@@ -1,8 +1,11 @@
 // Commands for the farm: naming a spot on the ground, arranging pigs, and watching what they do.
 
+#include "content/loaders/item_manager.h"
 #include "engine/base/text.h"
+#include "farm/items/deco_manager.h"
 #include "farm/farm_game_director.h"
 #include "farm/pig/farm_pig_generator.h"
+#include "gamestate/owner.h"
 #include "pigs/camera_controller.h"
 #include "tests/play/driver/driver.h"
 
@@ -53,6 +56,40 @@ const Command expect_at("expect-at", 4, 4, [](Driver& driver, const Words& words
     Fail(
         fmt::format("it is at {:.2f} {:.2f} {:.2f}", object->Position().x, object->Position().y, object->Position().z));
   }
+});
+
+// expect-seated NO DECORATION|none
+const Command expect_seated("expect-seated", 2, 2, [](Driver& driver, const Words& words) {
+  const auto seat = [&]() -> std::string {
+    const PigSystem_PigController* pig = &PigNo(words[0]);
+    for (const auto& deco : Farm_DecoManager::Instance->GetDecoControl) {
+      for (const auto& sitter : {deco->GetPigOnDeco, deco->UmbrellaLeft.pig, deco->UmbrellaRight.pig}) {
+        if (sitter.get() == pig) return deco->object().name;
+      }
+    }
+    return "none";
+  };
+  if (!driver.WaitUntil([&] { return seat() == words[1].text; }, 2)) Fail("its seat is " + seat());
+});
+
+// expect-clip NAME STATE
+const Command expect_clip("expect-clip", 2, 2, [](Driver& driver, const Words& words) {
+  const auto animator = FindObject(words[0].text)->Get<Animator>();
+  if (!driver.WaitUntil([&] { return animator->StateName() == words[1].text; }, 2)) Fail("it plays " + animator->StateName());
+});
+
+// give ITEM...: one of each, switched on.
+const Command give("give", 1, 20, [](Driver&, const Words& words) {
+  for (const Word& word : words) {
+    gamestate::Store().SetUserItemNum(ParseInt(word.text), 1);
+    gamestate::Store().SetUserItemData(ParseInt(word.text), true);
+  }
+  Rovo_ItemManager::Instance().InitialSetting();
+});
+
+// season NUMBER: as the server may choose it.
+const Command season("season", 1, 1, [](Driver&, const Words& words) {
+  DataAssets::Instance().LandscapeData.ReadChoice("1," + words[0].text);
 });
 
 // expect-camera x|pitch|yaw|fov LEAST MOST
