@@ -169,7 +169,7 @@ void EquipPigBody(PigSystem_PigController& pig) {
   pig._transformGesture = body.Add<DragGesture>();
 
   pig.SetTriggerTagName = {"Food", "Truck"};
-  pig.StatesRandomint = {{"walk", 40}, {"idle", 16}, {"look idle", 14}, {"run", 9},
+  pig.StatesRandomint = {{"walk", 40}, {"idle", 12}, {"look idle", 14}, {"run", 9},
                          {"roll", 10}, {"sleep", 8}, {"angry", 3}};
   pig.HobokuStatesRandomint = {{"walk", 28}, {"idle", 8}, {"look idle", 10}, {"run", 30}, {"roll", 18}, {"sleep", 6}};
   pig.RollStatesRandomint = {{"roll", 1}, {"roll_1", 1}, {"roll_2", 1}};

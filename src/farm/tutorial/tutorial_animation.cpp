@@ -28,7 +28,7 @@ bool Lessons::IsRunning(int tutorial_no) {
 
 void Lessons::Awake() {
   const int last = TutorialManager::GetCurrentTutorialNo();
-  setAllPigStop = (last == kFirstPiglet && !IsDone(kPigInfo)) || IsRunning(kFeeding) ||
+  setAllPigStop = ((last == kFirstPiglet || last == kPigInfo) && !IsDone(kPigInfo)) || IsRunning(kFeeding) ||
                   (!IsDone(kShipment) && PigDataManager::GetInstance().IsAdultPigAtFarm());
   FoodMainBtn->SetInteractable(last != kFirstPiglet && last != kPigInfo);
   CameraTutorialMask->on_click.Add(this, &Lessons::NextCameraTutorialAnimation);
@@ -59,6 +59,11 @@ void Lessons::CallPigEatTutorialAnimation(int step) {
   if (IsDone(kFeeding)) return;
   if (step == 1) {
     FoodMainBtn->SetInteractable(true);
+    // The game was closed right after the meal, and a full pig would never end the lesson.
+    if (PigObj && !PigObj->Get<Farm_PigController>()->data.food.empty()) {
+      ResumePigs();
+      return SetPigEatTutorialAnimationEnd();
+    }
     Spotlight(ShapeType::Circle, FoodMainBtn->object(), Vec2(RectOf(FoodMainBtn).Size().y * 1.3f), {0, 10});
     PigSystem_Generate::SetMainLock(true);
   }

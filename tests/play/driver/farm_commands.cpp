@@ -87,6 +87,14 @@ const Command give("give", 1, 20, [](Driver&, const Words& words) {
   Rovo_ItemManager::Instance().InitialSetting();
 });
 
+// set-active ROOT 0|1
+const Command set_active("set-active", 2, 2, [](Driver&, const Words& words) {
+  for (Object* root : RootObjects()) {
+    if (root->name == words[0].text) return root->SetActive(words[1].text == "1");
+  }
+  Fail("the scene has no such root");
+});
+
 // season NUMBER: as the server may choose it.
 const Command season("season", 1, 1, [](Driver&, const Words& words) {
   DataAssets::Instance().LandscapeData.ReadChoice("1," + words[0].text);

@@ -1,0 +1,89 @@
+#include "pigs/hand_controller.h"
+#include "tests/pigs/stage_fixture.h"
+
+namespace marl {
+namespace {
+
+using Pig = PigSystem_PigController;
+
+TEST_F(StageTest, AStateSetsTheAnimatorsNumberAndTheSpeedOfItsLevel) {
+  const auto pig = AddPig(Vec3(0), 1);
+  const Rovo_CreatePigAnimationSpeedSetting speeds{{{{"WALK", {3, 2}}}, {{"WALK", {9}}}}};
+  pig->AnimationSpeedData = &speeds;
+  pig->PigStatesChange(State::WALK);
+  EXPECT_EQ(pig->Anim->speed, 3);
+  pig->PigStatesChange(State::ANGRY, true);
+  EXPECT_EQ(pig->Anim->speed, 3);
+  EXPECT_EQ(pig->Anim->GetInteger("State"), 0);
+  pig->doRun();
+  EXPECT_EQ(pig->current_state, State::ANGRY);
+  pig->LevelInt = Pig::kCleanerLevel;
+  pig->PigStatesChange(State::WALK);
+  EXPECT_EQ(pig->Anim->speed, 2);
+}
+
+TEST_F(StageTest, APigWakesAfterItsNapButAMotherSleepsOn) {
+  const auto pig = AddPig(Vec3(0)), mother = AddPig({-4, 0, 0});
+  mother->isBornPig = true;
+  mother->StartRandomStates(false, true, true);
+  pig->doSleep();
+  RunFor(5);
+  EXPECT_EQ(pig->current_state, State::SLEEP);
+  EXPECT_TRUE(pig->SleepParticle->ActiveSelf());
+  RunFor(15);
+  EXPECT_EQ(pig->current_state, State::IDLE);
+  EXPECT_FALSE(pig->SleepParticle->ActiveSelf());
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+  EXPECT_EQ(mother->current_state, State::SLEEP);
+}
+
+TEST_F(StageTest, ASpecialPigDarkensAsleepAndAnOldOneIsSlow) {
+  const auto special = AddPig(Vec3(0), 5, 71), old = AddPig({-4, 0, 0}, 5, pig_kind::kOld);
+  ASSERT_FALSE(special->SpecialMaterial.empty());
+  EXPECT_TRUE(old->SpecialMaterial.empty());
+  const Color awake = special->SpecialMaterial[0]->GetColor();
+  special->doSleep();
+  RunFor(4);
+  EXPECT_NE(special->SpecialMaterial[0]->GetColor(), awake);
+  EXPECT_EQ(old->runSpeed, 1.5f);
+}
+
+TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
+  const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
+  left->object().SetEuler({0, 90, 0});
+  right->object().SetEuler({0, 270, 0});
+  const auto bump = [&] {
+    left->PigCollisionPig({.object = right->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
+  };
+  right->data.weight = 4.9;
+  bump();
+  RunFor(1);
+  EXPECT_NEAR(left->object().Position().x, -1.95f, 0.01f);
+  EXPECT_NEAR(right->object().Position().x, 0.45f, 0.01f);
+  EXPECT_EQ(left->current_state, State::IDLE);
+
+  right->data.weight = 5;
+  bump();
+  EXPECT_EQ(left->current_state, State::RUN);
+  EXPECT_EQ(right->current_state, State::RUN);
+}
+
+TEST_F(StageTest, PettingEndsWhenTheFingerLiftsEarlyOrNeverMoves) {
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  for (const float held_seconds : {0.4f, 0.62f, 2.f}) {
+    pig->doIdle(true, 0);
+    input::FingerDown(1, on_pig);
+    RunFor(held_seconds);
+    EXPECT_TRUE(pig->isInLongTouch) << held_seconds;
+    input::FingerUp(1, on_pig);
+    RunFor(1);
+    EXPECT_FALSE(pig->isInLongTouch) << held_seconds;
+    EXPECT_TRUE(pig->IsInvoking("PigLifeStates")) << held_seconds;
+    EXPECT_FALSE(PigSystem_HandController::Instance->HandAnimator->object().ActiveSelf());
+  }
+}
+
+}  // namespace
+}  // namespace marl

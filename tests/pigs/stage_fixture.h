@@ -1,0 +1,55 @@
+// The shared stage, with one pen and a spawner of plain pigs.
+#pragma once
+
+#include "engine/input/devices.h"
+#include "pigs/pig_generate.h"
+#include "pigs/pig_stage_layout.h"
+#include "tests/content/content_fixture.h"
+
+namespace marl {
+
+struct PenDirector : PigSystem_GameDirector {
+  MinMaxData pen{-6, 2, -2, 5};
+  bool all_newborn = false;
+
+  MinMaxData SpawnArea(const PigData&, int) const override { return pen; }
+  bool IsNewborn(const PigData&) const override { return all_newborn; }
+  MinMaxData CameraBounds() const override { return pen; }
+};
+
+struct PenSpawner : PigSystem_Generate {
+  using PigSystem_Generate::Dress;
+};
+
+class StageTest : public ContentTest {
+ protected:
+  using State = PigActorState;
+
+  void SetUp() override {
+    ContentTest::SetUp();
+    Screen::SetSize(1280, 720);
+    Enter("FarmScene", [this] {
+      Object& system = Object::Create();
+      director_ = system.Add<PenDirector>();
+      spawner_ = system.Add<PenSpawner>();
+      stage_ = BuildPigStage(*director_, Rovo_WeatherManager::FameScene, Vec3(0), Vec3(0));
+      WalkArea(system, "", director_->pen);
+    });
+  }
+
+  Ref<PigSystem_PigController> AddPig(Vec3 place, int level = 5, int kind = 1) {
+    const LayoutScope scope;
+    const auto pig = BuildPigBody<PigSystem_PigController>();
+    pig->data.bType = pig->data.nType = kind;
+    pig->LevelInt = level;
+    pig->object().SetPosition(place);
+    spawner_->Dress(*pig, nullptr);
+    return pig;
+  }
+
+  Ref<PenDirector> director_;
+  Ref<PenSpawner> spawner_;
+  PigStage stage_;
+};
+
+}  // namespace marl

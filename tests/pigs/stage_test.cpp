@@ -1,0 +1,131 @@
+#include "pigs/camera_transparency.h"
+#include "pigs/collider_effects.h"
+#include "pigs/pair_time_manager.h"
+#include "pigs/particle_pool_manager.h"
+#include "pigs/pig_born_position_manager.h"
+#include "tests/pigs/stage_fixture.h"
+
+namespace marl {
+namespace {
+
+TEST(WeightedChoice, TiesGoToTheEarlierEntry) {
+  const Farm_RandomProbability::List list = {{"a", 1}, {"b", 0}, {"c", 3}};
+  for (const auto& [draw, index] : {std::pair(0.f, 0), {1.f, 0}, {1.01f, 2}, {4.f, 2}, {4.1f, 2}}) {
+    EXPECT_EQ(Farm_RandomProbability::IndexAt(list, draw), index) << draw;
+  }
+  EXPECT_EQ(Farm_RandomProbability::GetRandomStates({{"a", 0}, {"b", 0}}), 0);
+  EXPECT_EQ(Farm_RandomProbability::GetRandomStates({}), -1);
+}
+
+TEST_F(StageTest, BreedingTimeIsHalvedByTheFloorAndByAnAdvertisement) {
+  using Time = PigSystem_PairTimeManager;
+  PigData mother{.rare = 2};
+  const auto ago = [](int seconds) { return Clock::UtcNow().AddSeconds(-seconds).ToString(); };
+  EXPECT_EQ(Time::CurrentBornTime(mother, ago(59)), 90);
+  EXPECT_EQ(Time::CurrentBornTime(mother, ago(60)), 89);
+  EXPECT_EQ(Time::CurrentBornTime(mother, "never"), 90);
+  Store().SetUserItemNum(item::kFastBreeding, 1);
+  Store().SetUserItemData(item::kFastBreeding, true);
+  mother.isHint = 2;
+  EXPECT_EQ(Time::BornTime(mother), 22.5);
+}
+
+TEST_F(StageTest, SpawnPointsKeepApartAndEndInAPenThatIsTooSmall) {
+  Rovo_PigBornPositionManager manager;
+  const std::vector<Vec3> points = manager.GeneratePoints(std::vector<PigData>(4), "FarmScene");
+  for (size_t i = 1; i < points.size(); ++i) {
+    EXPECT_GE(glm::distance(points[i], Rovo_PigBornPositionManager::kCleanerHome), 2);
+    for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[i], points[j]), 2);
+  }
+
+  director_->pen = {0, 1, 0, 1};
+  const std::vector<PigData> crowd(10);
+  const std::vector<Vec3> packed = manager.GeneratePoints(crowd, "FarmScene");
+  ASSERT_EQ(packed.size(), 10u);
+  for (const Vec3& point : packed) EXPECT_TRUE(director_->pen.Contains(point));
+  EXPECT_EQ(manager.WaitPigGeneratePoints(crowd, packed).size(), 10u);
+
+  director_->all_newborn = true;
+  const std::vector<Vec3> twins = manager.GeneratePoints(std::vector<PigData>(2), "FarmScene");
+  EXPECT_EQ(twins[0], Rovo_PigBornPositionManager::kFirstPigletPoint);
+  EXPECT_NEAR(std::abs(twins[1].z - twins[0].z), 1.24f, 1e-4f);
+}
+
+TEST_F(StageTest, APinchZoomsWhicheverFingerMoves) {
+  const Camera& camera = *stage_.rig->Cam;
+  const float before = camera.field_of_view;
+  input::FingerDown(1, {400, 300});
+  input::FingerDown(2, {700, 300});
+  for (float x = 700; x < 800; x += 10) {
+    input::FingerMove(2, {x, 300});
+    RunFrame();
+  }
+  EXPECT_LT(camera.field_of_view, before - 5);
+  EXPECT_EQ(stage_.rig->Pivot->LocalEuler().y, 0);
+}
+
+TEST_F(StageTest, ATreeBeforeTheCameraFadesAndComesBack) {
+  const Object& eye = stage_.rig->Cam->object();
+  Object& tree = SeasonTree(*stage_.scenery, {0, 0, eye.Position().z + 5}, 1.3f);
+  const auto alpha = [&] { return tree.Get<Renderer>()->SharedMaterial()->GetColor().a; };
+  RunFor(1);
+  EXPECT_EQ(alpha(), 0);
+  stage_.rig->Pivot->SetLocalPosition({12, 0, 0});
+  RunFor(1);
+  EXPECT_EQ(alpha(), 1);
+}
+
+TEST_F(StageTest, LampsAndTruckLightsKeepTheirHours) {
+  Rovo_WeatherManager& weather = *stage_.weather;
+  weather.PigCenterLight = Object::Create();
+  weather.TruckLightGroup = Object::Create();
+  for (const auto& [hour, lamp, truck] :
+       {std::tuple(18, false, false), {19, false, true}, {20, true, true}, {0, false, true}, {5, false, false}}) {
+    Rovo_WeatherSystem::Instance()->SetHour(true, hour);
+    weather.TruckLightGroup->SetActive(false);
+    weather.ControlLightChange(hour);
+    weather.ControlTruckLight(true);
+    EXPECT_EQ(weather.PigCenterLight->ActiveSelf(), lamp) << hour;
+    EXPECT_EQ(weather.TruckLightGroup->ActiveSelf(), truck) << hour;
+  }
+}
+
+TEST_F(StageTest, ThePoolGrowsWhenBusyAndSkipsBubblesThatLeftWithTheirPig) {
+  struct Blank : PooledBubble {
+    void GetSpriteID(int, const std::string&) override {}
+  };
+  const auto pool = Object::Create().Add<PigSystem_ParticlePoolManager>();
+  pool->AddNewParticleObject = [](Object& parent) -> Object& { return theme::Hidden(parent.AddChild("Bubble").Add<Blank>())->object(); };
+  const auto show = [&](Object& pig) { return pool->ShowPtParticle(Vec3(0), 1, pig, pool->CheckFeedbackParticleNum(), ""); };
+  Object& shipped = Object::Create();
+  for (int bubble = 0; bubble < 3; ++bubble) EXPECT_TRUE(show(shipped));
+  EXPECT_FALSE(show(shipped));
+  DestroyImmediate(shipped);
+  for (int bubble = 0; bubble < 5; ++bubble) EXPECT_TRUE(show(Object::Create()));
+}
+
+TEST_F(StageTest, ASoftBodyWobblesAndSettles) {
+  Object& ball = Object::Create();
+  const MeshPtr rest = Mesh::Sphere();
+  const auto renderer = ball.Add<MeshRenderer>(rest, Material::Create());
+  const auto soft = ball.Add<PigSystem_ColliderEffects>();
+  RunFrame();
+  soft->SoftBody({0.5f, 0, 0});
+  RunFor(0.2f);
+  EXPECT_NE(renderer->mesh, rest);
+  RunFor(10);
+  EXPECT_EQ(renderer->mesh, rest);
+}
+
+TEST_F(StageTest, ARecordBecomesItsTexts) {
+  const PigData pig{.arrival = Clock::UtcNow().AddSeconds(-(26 * 3600 + 3 * 60 + 4)).ToString(), .bType = 16};
+  EXPECT_EQ(GetPigInfomation::PigBodyInfo(pig, "Life"), "26 : 03 : 04");
+  EXPECT_TRUE(GetPigInfomation::FindLikeFood(pig, 2));
+  EXPECT_FALSE(GetPigInfomation::FindLikeFood(pig, 1));
+  ABInformation().CallClassSpecialPigEatData[16] = {{5, 7}};
+  EXPECT_TRUE(GetPigInfomation::FindLikeFood(pig, 7));
+  EXPECT_FALSE(GetPigInfomation::FindLikeFood(pig, 2));
+}
+
+}  // namespace
+}  // namespace marl
