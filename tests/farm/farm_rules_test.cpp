@@ -9,7 +9,8 @@ namespace {
 
 TEST(FarmRules, NamesAreCheckedForLengthThenCharactersThenBlanks) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"12345678", {}}, {"ぶたぶたぶたぶた", {}}, {"12345678%", 82}, {"🐷🐷🐷🐷🐷", 82}, {"a％", 83}, {"", 85}, {" 　", 85}};
+      {"12345678", {}}, {"ぶたぶたぶたぶた", {}}, {"12345678%", 82}, {"🐷🐷🐷🐷🐷", 82}, {"a％", 83}, {"", 85},
+      {" 　", 85}};
   for (const auto& [name, error] : cases) EXPECT_EQ(Farm_MainUIManager::CheckInputName(name), error) << name;
 }
 

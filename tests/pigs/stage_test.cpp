@@ -1,3 +1,4 @@
+#include "content/settings/data_assets.h"
 #include "pigs/camera_transparency.h"
 #include "pigs/collider_effects.h"
 #include "pigs/pair_time_manager.h"
@@ -95,8 +96,12 @@ TEST_F(StageTest, ThePoolGrowsWhenBusyAndSkipsBubblesThatLeftWithTheirPig) {
     void GetSpriteID(int, const std::string&) override {}
   };
   const auto pool = Object::Create().Add<PigSystem_ParticlePoolManager>();
-  pool->AddNewParticleObject = [](Object& parent) -> Object& { return theme::Hidden(parent.AddChild("Bubble").Add<Blank>())->object(); };
-  const auto show = [&](Object& pig) { return pool->ShowPtParticle(Vec3(0), 1, pig, pool->CheckFeedbackParticleNum(), ""); };
+  pool->AddNewParticleObject = [](Object& parent) -> Object& {
+    return theme::Hidden(parent.AddChild("Bubble").Add<Blank>())->object();
+  };
+  const auto show = [&](Object& pig) {
+    return pool->ShowPtParticle(Vec3(0), 1, pig, pool->CheckFeedbackParticleNum(), "");
+  };
   Object& shipped = Object::Create();
   for (int bubble = 0; bubble < 3; ++bubble) EXPECT_TRUE(show(shipped));
   EXPECT_FALSE(show(shipped));

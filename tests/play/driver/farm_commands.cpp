@@ -2,8 +2,8 @@
 
 #include "content/loaders/item_manager.h"
 #include "engine/base/text.h"
-#include "farm/items/deco_manager.h"
 #include "farm/farm_game_director.h"
+#include "farm/items/deco_manager.h"
 #include "farm/pig/farm_pig_generator.h"
 #include "gamestate/owner.h"
 #include "pigs/camera_controller.h"
@@ -75,7 +75,8 @@ const Command expect_seated("expect-seated", 2, 2, [](Driver& driver, const Word
 // expect-clip NAME STATE
 const Command expect_clip("expect-clip", 2, 2, [](Driver& driver, const Words& words) {
   const auto animator = FindObject(words[0].text)->Get<Animator>();
-  if (!driver.WaitUntil([&] { return animator->StateName() == words[1].text; }, 2)) Fail("it plays " + animator->StateName());
+  if (!driver.WaitUntil([&] { return animator->StateName() == words[1].text; }, 2))
+    Fail("it plays " + animator->StateName());
 });
 
 // give ITEM...: one of each, switched on.
