@@ -21,6 +21,8 @@ constexpr int kSecondsAwayUntilReload = 1800;
 constexpr float kReloadDelay = 0.75f;
 constexpr float kLoginBonusDelay = 0.1f;
 constexpr int kExchangeRank = 3;
+// The rank whose gift is still to come, so that quitting during its popup or its lesson only puts the gift off.
+constexpr char kUnpaidRankKey[] = "unpaid_rank";
 
 // One reward a day: an item's number, or 10000 plus a seed's.
 constexpr int kLoginBonuses[] = {16, 2,  500, 501, 12,    10002, 20, 15,  13,    10003,  //
@@ -59,7 +61,9 @@ void StartRentalTruck() {
 
 void ShowRankUp(int rank, Action handler) {
   Store().SetUserDefaultInt("checked_rank", rank);
+  Store().SetUserDefaultInt(kUnpaidRankKey, rank);
   upcalls().ShowRankPopup(rank, [=] {
+    Store().SetUserDefaultInt(kUnpaidRankKey, 0);
     upcalls().ShowRankupBonusPopup(rank, [=] {
       if (Scenes::ActiveName() == scene_name::kMap) upcalls().RefreshMapLocks();
       CallIfSet(handler);
@@ -149,6 +153,7 @@ void LifeCycleManager::CheckLoginBonus(Action handler) {
 }
 
 void LifeCycleManager::CheckRankUp(Action handler) {
+  if (const int unpaid = Store().GetUserDefaultInt(kUnpaidRankKey)) return ShowRankUp(unpaid, std::move(handler));
   const bool rose = OtherDataManager::GetInstance().CheckRankup();
   const int rank = gamestate::OwnerRank();
   if (rose && rank > 1) return ShowRankUp(rank, std::move(handler));

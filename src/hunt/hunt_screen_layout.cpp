@@ -2,6 +2,7 @@
 #include "content/loaders/icons.h"
 #include "datastore/numbers.h"
 #include "hunt/aim_control.h"
+#include "hunt/do_arrow.h"
 #include "hunt/hunt_game_director.h"
 #include "hunt/hunt_layouts.h"
 #include "hunt/hunt_ui_manager.h"
@@ -68,8 +69,8 @@ void BuildCounters(Hunt_UIManager& screen, HuntGameDirector& director, Object& h
   }
 }
 
-void Sway(Object& element, Vec2 by, float seconds) {
-  TweenAnchoredPosition(element, RectOf(element).AnchoredPosition() + by, seconds)
+Tween Sway(Object& element, Vec2 by, float seconds) {
+  return TweenAnchoredPosition(element, RectOf(element).AnchoredPosition() + by, seconds)
       .SetEase(Ease::kInOutSine)
       .SetLoops(-1, Loop::kYoyo);
 }
@@ -81,8 +82,11 @@ Object& BuildLesson(Hunt_UIManager& screen, Object& canvas) {
   Sway(*screen.Fingger, {0, 30}, 0.5f);
 
   Object& move = *(screen.MoveHint = Hidden(Group(hints, "MoveHint", Center(0, 250, 460, 130))));
-  Icon(move, "theme/arrow_left", Left(0, 0, 90, 90));
-  Icon(move, "theme/arrow_right", Right(0, 0, 90, 90));
+  Object& arrows = Group(move, "Arrows");
+  for (const auto& picture :
+       {Icon(arrows, "theme/arrow_left", Left(0, 0, 90, 90)), Icon(arrows, "theme/arrow_right", Right(0, 0, 90, 90))}) {
+    Sway(picture->object(), {20, 0}, 0.8f).OnUpdate([arrow = picture->object().Add<DoArrow>()] { arrow->CloseSelf(); });
+  }
   Sway(Icon(move, "hunt/mouse", Center(-70, 0, 100, 130))->object(), {140, 0}, 0.8f);
 
   Object& guide = *(screen.PelmoButtonGo = Hidden(Group(hints, "Guide", TopLeft(20, -20, 1400, 260))));

@@ -33,6 +33,8 @@ class FakeScreens : public gamestate::Upcalls {
   // Closes popups, oldest first, until no more open.
   void CloseAll();
   void CloseOne();
+  // The open popups vanish unanswered, as when the player quits.
+  void Abandon() { open_.clear(); }
 
   int loading = 0;
   int notice_badge = 0;

@@ -51,6 +51,16 @@ TEST_F(LifeCycle, ThePopupsOfASceneLoadFollowOneAnother) {
   EXPECT_EQ(Visit("MapScene"), "end of chain");
 }
 
+TEST_F(LifeCycle, TheRankGiftSurvivesQuittingAndIsPaidOnce) {
+  AddShipped(1, 10);
+  LoadScene("MapScene");
+  EXPECT_EQ(screens_.Take(), "rank 2");
+  screens_.Abandon();
+  StartLifeCycle();
+  EXPECT_EQ(Visit("MapScene"), "rank 2; rank bonus 2; end of chain");
+  EXPECT_EQ(Visit("MapScene"), "end of chain");
+}
+
 TEST_F(LifeCycle, TheLoginBonusSurvivesQuittingAndIsPaidOnce) {
   Visit("MapScene");
   Pass(kDay);

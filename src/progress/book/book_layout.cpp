@@ -1,4 +1,5 @@
 #include "engine/input/gestures.h"
+#include "progress/book/book_ui.h"
 #include "progress/book/book_ui_manager.h"
 #include "progress/book/pig_card.h"
 #include "ui/kit/camera_crop.h"
@@ -86,6 +87,11 @@ Ref<Button> Bookmark(Object& shelf, Ref<BookUIManager> book, int opens, const Bi
                  TopLeft(kTabOut, -kTabStep * place, 310, 96), [book, opens] { book->OnTabPressed(opens); });
   RectOf(CaptionOf(tab)).Place(Fill({16, 14, 96, 4}));
   CaptionOf(tab)->font_size = 36;
+  const auto slide = tab->object().Add<BookUI>();
+  slide->Target = tab->object();
+  slide->start_pos = RectOf(tab).AnchoredPosition().x;
+  slide->end_pos = slide->start_pos - kTabOut;
+  slide->duraction = 0.15f;
   return tab;
 }
 
@@ -108,12 +114,12 @@ void BuildShelves(Object& desk, Ref<BookUIManager> book, Ref<Box> cover) {
         Named("NewMark", PlateOf(Tag(i < book_no::kLastOrdinary ? tabs[i] : to_events, "!", TopLeft(-14, 10, 48, 48))));
   }
 
-  const float rest_x = RectOf(tabs.front()).AnchoredPosition().x;
   book->show_chosen = [=](int chosen) {
     cover->style.fill = kBindings[chosen - 1].tone.face;
     cover->style.edge_color = kBindings[chosen - 1].tone.edge;
-    for (int i = 0; i < std::ssize(tabs); ++i)
-      TweenAnchoredPosition(tabs[i]->object(), Axis::kX, rest_x - (i + 1 == chosen ? kTabOut : 0), 0.15f);
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+      if (const auto slide = tabs[i]->Get<BookUI>(); slide->open != (i + 1 == chosen)) slide->Interaction();
+    }
   };
 }
 

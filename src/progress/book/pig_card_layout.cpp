@@ -27,10 +27,12 @@ Ref<PigImageControl> BuildViewer(Object& body) {
   const auto window = Named("PigWindow", Picture(scene, {}));
   window->takes_taps = true;
   const auto viewer = window->object().Add<PigImageControl>();
+  const auto held = window->object().Add<PigBeClick>();
   Shape(frame, "Rim", {.fill = kClear, .radius = frame->style.radius, .border = kLine, .border_color = kOutline})
       ->takes_taps = false;
   Caption(frame, {"book", 31}, BottomStrip(52, 10, 110), kSmallText, kGo.edge);
-  RoundButton(frame, "Btn_Reset", kInfo, "theme/refresh", BottomRight(-12, 12, 92, 92), [viewer] {
+  RoundButton(frame, "Btn_Reset", kInfo, "theme/refresh", BottomRight(-12, 12, 92, 92), [viewer, held] {
+    if (held->isFliping) return;  // another finger is turning the model
     PlaySound("click");
     viewer->ResetRotation();
   });

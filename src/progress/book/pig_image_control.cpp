@@ -34,6 +34,13 @@ const LoopParts* LoopOf(int state) {
 
 }  // namespace
 
+void PigBeClick::Awake() {
+  const auto press = object().Add<PressGesture>();
+  press->pressed.Add(this, [this] { isFliping = true; });
+  press->cancelled.Add(this, [this] { isFliping = false; });
+  object().Add<ReleaseGesture>()->released.Add(this, [this] { isFliping = false; });
+}
+
 void PigImageControl::Awake() {
   const auto window = Get<Image>();
   object().Add<PressGesture>()->pressed.Add(this, [this, window] { window->color = PressColor; });

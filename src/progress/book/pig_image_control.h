@@ -6,6 +6,15 @@
 
 namespace marl {
 
+// Knows whether a pointer is down on its object.
+class PigBeClick : public Component {
+ public:
+  bool isFliping = false;
+
+ private:
+  void Awake() override;
+};
+
 class PigImageControl : public Component {
  public:
   static constexpr int kModelLayer = 23;

@@ -60,10 +60,9 @@ std::vector<Reward> ClaimPrize(const RankingPrize& prize) {
 }
 
 void PrintRankings(NewsNextPageSetting& setting, int sheet) {
-  for (const int side : {NewsNextPageSetting::LEFT_PAGE, NewsNextPageSetting::RIGHT_PAGE}) {
-    const int page = 2 * sheet - 1 + side;
-    setting.SetPageData(side, NewsFlipbooks::GetNewsType(page), std::max(1, page - kFirstRoundPage + 1));
-  }
+  const auto round_of = [](int page) { return std::max(1, page - kFirstRoundPage + 1); };
+  const int left = 2 * sheet - 1, right = left + 1;
+  setting.SetPage(NewsFlipbooks::GetNewsType(left), NewsFlipbooks::GetNewsType(right), round_of(left), round_of(right));
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ class NewsNextPageSetting : public NewsSheet {
 
   // `round_no` is the page of the list, from 1.
   void SetPageData(int page_type, NewsDataManager::NewsType news_type, int round_no);
+  void SetPage(NewsDataManager::NewsType left_type, NewsDataManager::NewsType right_type, int left_round_no,
+               int right_round_no) {
+    SetPageData(LEFT_PAGE, left_type, left_round_no);
+    SetPageData(RIGHT_PAGE, right_type, right_round_no);
+  }
 
   std::array<Side, 2> sides;
   Color ink = kBlack;

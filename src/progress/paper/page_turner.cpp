@@ -54,6 +54,8 @@ void PageTurner::SetTotalPageAngle(float angle) {
 
 bool PageTurner::IsAtRest() const { return !turn_.IsActive() && std::abs(TotalPageAngle - CurPageIndex) < 1e-5f; }
 
+bool PageTurner::CheckBookFlip(float dx) const { return dx > 0 && TotalPageAngle < kLowestAngle; }
+
 void PageTurner::CheckCurrentPage() {
   if (TotalPageAngle >= 0 && TotalPageAngle < CurPageIndex + 2) SetCurPageIndex(static_cast<int>(TotalPageAngle));
 }
@@ -64,7 +66,7 @@ void PageTurner::FlipPageAngle(float AddPage, bool Compare, float flipspeed) {
   const bool backward = AddPage < 0;
   float to = from + AddPage;
   if (Compare) {
-    if (!IsAtRest() || (backward ? from < 1 : from >= BookPages())) return;
+    if (!IsAtRest() || (backward ? from < 1 : !SecLastPage())) return;
     if (backward) SetCurPageIndex(CurPageIndex - 1);
   } else {
     if (backward ? from < std::max(kLeastAngleToFlickBack, GoalPageMin)
@@ -80,11 +82,15 @@ void PageTurner::FlipPageAngle(float AddPage, bool Compare, float flipspeed) {
           }).OnComplete([this] { isFliping = false; });
 }
 
-void PageTurner::BePress() {
+void PageTurner::CheckGoalPage() {
   CheckCurrentPage();
-  isFliping = true;
   GoalPageMax = CurPageIndex + 1;
   GoalPageMin = CurPageIndex - 1;
+}
+
+void PageTurner::BePress() {
+  CheckGoalPage();
+  isFliping = true;
 }
 
 void PageTurner::BeRelease() {
@@ -93,7 +99,8 @@ void PageTurner::BeRelease() {
 }
 
 void PageTurner::RemoteDrag(float dx) {
-  if (BookPages() == 0 || (dx < 0 && TotalPageAngle > GoalPageMax) || (dx > 0 && TotalPageAngle < GoalPageMin)) return;
+  if (BookPages() == 0 || CheckBookFlip(dx)) return;
+  if ((dx < 0 && TotalPageAngle > GoalPageMax) || (dx > 0 && TotalPageAngle < GoalPageMin)) return;
   SetTotalPageAngle(TotalPageAngle - std::clamp(dx * flip_rate, -kLongestDragStep, kLongestDragStep));
   CheckCurrentPage();
 }
@@ -122,7 +129,7 @@ Task<> PageTurner::Settle() {
 
 void PageTurner::LateUpdate() {
   if (TotalPageAngle < 0) return curl->Show(std::max(TotalPageAngle + 1 - CurPageIndex, 0.9f), true);
-  curl->Show(CurPageIndex < 0 ? 0 : std::min(TotalPageAngle - CurPageIndex, 1.f));
+  curl->Show(CurPageIndex < 0 ? 0 : std::min(TotalPageAngle - CurPageIndex, LastPage() ? 1 - kLastPageMargin : 1));
 }
 
 }  // namespace marl

@@ -44,11 +44,15 @@ class PageTurner : public Component {
   void SetCurPageIndex(int index);
   virtual void SetTotalPageAngle(float angle);
   bool IsAtRest() const;
+  bool LastPage() const { return CurPageIndex == BookPages() - 1; }
+  bool SecLastPage() const { return TotalPageAngle < BookPages(); }
+  bool CheckBookFlip(float dx) const;  // the drag pulls the first page further back than it lifts
 
   // An animated turn, backwards for a negative `AddPage`. With `Compare` (the arrows) it starts only from rest.
   void FlipPageAngle(float AddPage, bool Compare, float flipspeed = 0.25f);
 
   // The finger
+  void CheckGoalPage();  // lets a drag or a flick reach one spread either way
   void BePress();
   void BeRelease();
   void RemoteDrag(float dx);

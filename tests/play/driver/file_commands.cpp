@@ -24,6 +24,9 @@ const Command cut_file("cut-file", 2, 2, [](Driver&, const Words& words) {
   std::filesystem::resize_file(ExistingFile(words[0]), ParseInt(words[1].text));
 });
 
+const Command file_sql("file-sql", 2, 2,
+                       [](Driver&, const Words& words) { datastore::RunSql(ExistingFile(words[0]), words[1].text); });
+
 const Command expect_server_sql("expect-server-sql", 2, 2, [](Driver& driver, const Words& words) {
   const paths::Path records = ExistingFile({"server/server.db"});
   std::string rows;

@@ -99,6 +99,15 @@ const Command twist("twist", 1, 1, [](Driver& driver, const Words& words) {
              [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * input::kTurnFingerGap; });
 });
 
+// One of several fingers on a touch screen: `finger 2 down 700 400`, then `move` or `up` with a place.
+const Command finger("finger", 4, 4, [](Driver& driver, const Words& words) {
+  const std::string& what = words[1].text;
+  if (what != "down" && what != "move" && what != "up") Fail("a finger can go down, move or go up");
+  const auto send = what == "down" ? input::FingerDown : what == "move" ? input::FingerMove : input::FingerUp;
+  send(ParseInt(words[0].text), {Number(words, 2, 0), Screen::Height() - Number(words, 3, 0)});
+  driver.Wait(0.05f);
+});
+
 const Command right_drag("right-drag", 2, 2, [](Driver& driver, const Words& words) {
   const Vec2 from = AwaitTouchable(driver, words[0]), to = AwaitVisible(driver, words[1]).rect.Center();
   input::MouseDown(input::MouseButton::kRight, from);
