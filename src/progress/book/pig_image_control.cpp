@@ -60,6 +60,8 @@ void PigImageControl::ShowModel(int kind) {
   if (animationControl) animationControl->LoadAnimFn();
   anim = model_->Get<Animator>();
   aniNum = -1;
+  if (model_->name == "Pig508" || model_->name == "Pig514")
+    animationControl->ControlParticle(false);  // until their clip
 
   go->SetLocalRotation(kNoRotation);
   const Bounds bounds = RenderedBounds(*model_);
@@ -97,7 +99,10 @@ void PigImageControl::TapGestureEvent() {
   CancelInvoke("NextLoopAnimation");
   CancelInvoke("LoopAnimation");
   if (model_->name == "Pig508") animationControl->ControlParticle(aniNum == kRun);
-  if (aniNum != kLook) CancelInvoke("ParticleControl");
+  if (model_->name == "Pig514" && aniNum != kLook) {
+    CancelInvoke("ParticleControl");
+    animationControl->ControlParticle(false);
+  }
 
   if (const LoopParts* loop = LoopOf(aniNum)) {
     aniNum < loop->Out() ? LoopAnimation() : PlayWayOut();
