@@ -1,5 +1,7 @@
 // The farm and the pasture at their three sizes, and the yard behind them.
 #include "content/loaders/adornment_slots.h"
+#include "content/loaders/landscape_information.h"
+#include "content/loaders/landscape_manager.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "farm/dung/unchi_generator.h"
@@ -56,6 +58,8 @@ Object& BuildPen(Object& parent, Farm_GameDirector& director, PigPlace place, in
     for (size_t kind = 0; const char* floor : {"Earth", "Straw", "Clover"}) {
       director.FarmFloors[kind++].push_back(ground.Find(floor));
     }
+  } else {
+    UseSeasonalGrass(*ground.Find("Lawn"));
   }
   return pen;
 }
@@ -139,7 +143,7 @@ void BuildSurroundings(const PigStage& stage, Farm_GameDirector& director) {
   SpawnModel("farm/left_verge", left);
   PlantTrees(left, {{-9.6f, 1.05f, 4.9f}, {-11.4f, 1.2f, 2.2f}, {-12.8f, 1, 5.4f}, {-12.2f, 1.05f, -2}});
   Object& right = *(director.DefualtMoveObjectGroupRightPos = scenery.AddChild("RightWoods"));
-  PlantTrees(right, {{12.4f, 1.1f, 5.2f}, {13.6f, 1.15f, 1.8f}, {15.8f, 1, 4.4f}, {14, 1, -2}});
+  PlantTrees(right, {{12.2f, 1.1f, 5.2f}, {13, 1.15f, 1.8f}, {15.8f, 1, 4.4f}, {14, 1, -2}});
   Object& front = SpawnModel("farm/front_verge", scenery);
   for (int level = 2; level <= kTopLevel; ++level) {
     const auto steps = static_cast<float>(level - 1);
@@ -153,6 +157,22 @@ void BuildSurroundings(const PigStage& stage, Farm_GameDirector& director) {
   Object& wild = *(director.IsNotHobokuHideObject = scenery.AddChild("Wild"));
   SpawnModel("farm/duck_pond", wild).Get<Animator>()->Play("paddle");
   PlantTrees(wild, {{8.4f, 1.1f, 5.2f}, {11.2f, 1, 2.4f}, {13.2f, 1.15f, 5.4f}});
+}
+
+// Moonlight would turn the sand grey; under the lamps it stays warm.
+void WarmFloorsAtNight(Farm_GameDirector& director) {
+  const Color tint = Rovo_WeatherSystem::Instance()->IsNight() ? Color(1.22f, 1.04f, 0.86f, 1) : kWhite;
+  for (const auto& floors : director.FarmFloors) {
+    for (const Ref<Object>& floor : floors) floor->Get<Renderer>()->SharedMaterial()->SetColor(tint);
+  }
+}
+
+void HideSummerUnderSnow(Object& root) {
+  const bool has_season = Rovo_LandscapeManager::Instance().Choose() != nullptr;
+  if (!has_season || DataAssets::Instance().LandscapeData.LandscapeID != landscape::kWinter) return;
+  for (Object* part : root.SelfAndDescendants()) {
+    if (part->name == "Blooms" || part->name == "Butterflies" || part->name == "Fireflies") part->SetActive(false);
+  }
 }
 
 }  // namespace
@@ -175,6 +195,7 @@ void BuildFarmScene() {
                              {60, {kWhite, Rgb(0xeaf6ff)}},        {543, {Rgb(0xfff3a0), Rgb(0xffd23f)}}};
 
   const PigStage stage = BuildPigStage(director, Rovo_WeatherManager::FameScene, kHomeViews[0], {1.5f, 0, 2.5f});
+  stage.weather->light_changed.Add(director, [&director](int) { WarmFloorsAtNight(director); });
   stage.weather->light_changed.Add(items, &Farm_ItemModeManager::TurnSunflowers);
 
   Object& pens = Object::Create("Pens");
@@ -185,6 +206,8 @@ void BuildFarmScene() {
   BuildCommonFence(pens, director);
   for (const float x : {-7.4f, -5.9f, -4.4f, -1.6f, 3.8f, 5.3f, 6.8f}) BuildFlowerBed(pens, {x, 0, 6.4f});
   BuildSurroundings(stage, director);
+  HideSummerUnderSnow(pens);
+  HideSummerUnderSnow(*stage.scenery);
 
   Object& pool = Object::Create("ParticlePool");
   director.ParticlePoolManager = pool.Add<PigSystem_ParticlePoolManager>();

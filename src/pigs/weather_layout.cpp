@@ -17,7 +17,7 @@ Gradient OverADay(uint32_t night, uint32_t dawn, uint32_t day, uint32_t golden, 
 
 Rovo_WeatherManager::Rovo_WeatherManager(SceneTypes scene)
     : CurrentSceneTypes(scene),
-      DayNightGradient(OverADay(0x8f9be0, 0xf7dfdc, 0xffffff, 0xffeccb, 0xf3bfae)),
+      DayNightGradient(OverADay(0x9fadf0, 0xf7dfdc, 0xffffff, 0xffeccb, 0xf3bfae)),
       SkyGradient(OverADay(0x27326e, 0xf9cdc4, 0x9fdcf5, 0xbfe0e6, 0xf5a583)),
       HorizonGradient(OverADay(0x4b5299, 0xffe6c2, 0xfff3d6, 0xffe3a8, 0xffcf8a)),
       CloudGradient(OverADay(0x6671b3, 0xffeee8, 0xffffff, 0xfff5e0, 0xffd9c4)),

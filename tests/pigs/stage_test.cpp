@@ -47,7 +47,8 @@ TEST_F(StageTest, SpawnPointsKeepApartAndEndInAPenThatIsTooSmall) {
   EXPECT_EQ(manager.WaitPigGeneratePoints(crowd, packed).size(), 10u);
 
   director_->all_newborn = true;
-  const std::vector<Vec3> twins = manager.GeneratePoints(std::vector<PigData>(2), "FarmScene");
+  const std::vector<Vec3> twins =
+      manager.GeneratePoints(std::vector(2, PigData{.bType = 1, .nType = 700}), "FarmScene");
   EXPECT_EQ(twins[0], Rovo_PigBornPositionManager::kFirstPigletPoint);
   EXPECT_NEAR(std::abs(twins[1].z - twins[0].z), 1.24f, 1e-4f);
 }
