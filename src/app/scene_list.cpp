@@ -7,6 +7,7 @@
 #include "map/map_scene.h"
 #include "progress/board/board_director.h"
 #include "progress/book/book_ui_manager.h"
+#include "square/square_layout.h"
 #include "startup/check/load_fbx_manager.h"
 #include "startup/startup_scenes.h"
 #include "trade/auction/auction_game_director.h"
@@ -45,6 +46,7 @@ void RegisterScenes() {
   Scenes::Register(kFarm, BuildFarmScene);
 
   // The square
+  Scenes::Register(kSquare, BuildSquareScene);
 
   // Trade
   Scenes::Register(kPigCenter, BuildPigCenterScene);

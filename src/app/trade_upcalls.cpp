@@ -2,6 +2,8 @@
 #include "farm/farm_game_director.h"
 #include "farm/screens/main_ui_manager.h"
 #include "farm/tutorial/tutorial_animation.h"
+#include "square/screens/main_ui_manager.h"
+#include "square/square_pig_generate.h"
 #include "trade/upcalls.h"
 
 namespace marl {
@@ -18,6 +20,11 @@ struct TradeUpcalls : trade::Upcalls {
   void CheckBornWaitPig() override { Farm_GameDirector::Instance->CheckBornWaitPig(); }
 
   // The square
+  void UpdatePigMaxNum() override { Square_MainUIManager::Instance->UpdatePigMaxNum(); }
+  std::vector<Vec3> SquarePigPositions() override { return Square_PigGenerate::Instance->PigPositions(); }
+  void GenerateSquarePig(const PigData& pig, Vec3 position) override {
+    Square_PigGenerate::Instance->Generate(pig, position);
+  }
 };
 
 }  // namespace

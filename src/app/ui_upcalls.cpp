@@ -11,6 +11,7 @@
 #include "pigs/weather.h"
 #include "progress/events/event_popup_controller.h"
 #include "progress/rewards/reward_popups.h"
+#include "square/tutorial_animation.h"
 #include "trade/pigcenter/pig_center_game_director.h"
 #include "ui/upcalls.h"
 
@@ -61,6 +62,7 @@ struct InterfaceUpcalls : ui::Upcalls {
   }
 
   // The square
+  void StartPairingLesson() override { Square_TutorialAnimation::Instance->CallPairTutorial(); }
 
   // The shop and the auction
   Ref<Object> ShopRankButton() override {

@@ -141,16 +141,15 @@ int FreeFarmPlaces() {
   return PigDataManager::GetInstance().GetCurrentCanArringPigMaxNum(PigPlace::FARM) - taken;
 }
 
-// Time spent in the square counts neither for growth nor for hunger.
-void SkipTimeInSquare(PigData& pig) {
+}  // namespace
+
+void pig_rules::SkipTimeInSquare(PigData& pig) {
   const std::optional<DateTime> entered = DateTime::TryParse(pig.placeIn);
   if (!entered) return;
   for (std::string* clock : {&pig.arrival, &pig.lastEat}) {
     if (const auto time = DateTime::TryParse(*clock)) *clock = (Clock::UtcNow() - (*entered - *time)).ToString();
   }
 }
-
-}  // namespace
 
 void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler,
                                std::optional<PigData> pig_data) {
@@ -236,7 +235,7 @@ void PigDataManager::ChangePlace(int pig_no, Place place) {
     case Place::RENT: pig->rentaldate = gamestate::UtcNowText(); break;
     default: pig->placeIn = gamestate::UtcNowText();
   }
-  if (leaves_square) SkipTimeInSquare(*pig);
+  if (leaves_square) pig_rules::SkipTimeInSquare(*pig);
   Store().Transaction([&] {
     if (place == Place::AUCTION && from == Place::WAIT_ARRIVAL) Store().DelWaitPiglet(pig_no, false);
     SetPigData(*pig);

@@ -56,4 +56,7 @@ std::vector<std::string> ReachedMilestones();
 // 1, give or take a quarter while a growth item is in use.
 double GrowthSpeed();
 
+// Time spent in the square counts neither for growth nor for hunger.
+void SkipTimeInSquare(PigData& pig);
+
 }  // namespace marl::pig_rules

@@ -8,10 +8,14 @@ namespace marl {
 
 using gamestate::Store;
 
-Task<int> send_publishing(PigData pig, OfferMode mode) {
+Task<ServerReply> PostOffer(const PigData& pig, OfferMode mode) {
   ServerRequest request(Common::URL_OFFER);
   request.OwnerNo().Uuid().Add("pigNo", pig.no).Add("nType", pig.nType).Add("weight", pig.weight).Add("m", mode);
-  const ServerReply reply = co_await request.Cash().Send();
+  return request.Cash().Send();
+}
+
+Task<int> send_publishing(PigData pig, OfferMode mode) {
+  const ServerReply reply = co_await PostOffer(pig, mode);
   co_return reply.Read([&] {
     const ReplyFields fields = reply.Split('&');
     RequireReply(fields.Int(0) >= 0);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "datastore/records.h"
-#include "engine/scene/task.h"
+#include "gamestate/server_request.h"
 
 namespace marl {
 
 enum class OfferMode { kOffer, kWithdraw, kRented, kShipped };
+
+Task<ServerReply> PostOffer(const PigData& pig, OfferMode mode);
 
 // Both give a request_error code and raise no popup.
 Task<int> send_publishing(PigData pig, OfferMode mode);

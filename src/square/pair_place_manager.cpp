@@ -1,0 +1,70 @@
+#include "square/pair_place_manager.h"
+
+#include "engine/animation/tween.h"
+#include "gamestate/other_data_manager.h"
+#include "pigs/camera_controller.h"
+#include "pigs/pig_controller.h"
+
+namespace marl {
+namespace {
+
+using Manager = Square_MakePairPlaceManager;
+
+constexpr float kLeastPitch = 20;
+
+}  // namespace
+
+void Manager::Awake() {
+  int limit = OtherDataManager::GetInstance().GetSquarePairLimit();
+  for (const Place& place : PairPlaceGroup) place.root->SetActive(limit-- > 0);
+}
+
+std::optional<int> Manager::UsePairingPlace() const {
+  const std::vector<StringMap> pairs = gamestate::Store().GetPairs();
+  for (int number = 0; number < std::ssize(PairPlaceGroup) && PairPlaceGroup[number].root->ActiveSelf(); ++number) {
+    const Place& place = PairPlaceGroup[number];
+    const auto is_here = [&](const StringMap& pair) { return pair.at("place") == std::to_string(number); };
+    const bool is_taken = place.root->GetInChildren<PigSystem_PigController>() || std::ranges::any_of(pairs, is_here);
+    if (!is_taken && !place.bed->ActiveSelf()) return number;
+  }
+  return std::nullopt;
+}
+
+void Manager::UpdateHeart(int number, double born_minutes, double minutes_left) {
+  const Place& place = PairPlaceGroup.at(number);
+  place.bed->SetActive(true);
+  place.heart_canvas->SetActive(true);
+  place.heart->fill_amount = Clamp01(static_cast<float>(1 - minutes_left / born_minutes));
+  const bool is_due = place.heart->fill_amount == 1;
+  place.heart->SetSprite(is_due ? FullHeartSprite : FillingHeartSprite);
+  place.due_effect->SetActive(is_due);
+  if (is_due && !IsTweening(place.heart->object())) {
+    TweenScale(place.heart->object(), Vec3(1.22f), 0.45f).SetLoops(-1, Loop::kYoyo);
+  }
+}
+
+void Manager::Reset(int number) {
+  const Place& place = PairPlaceGroup.at(number);
+  for (const Ref<Object>& part : {place.bed, place.heart_canvas, place.due_effect}) part->SetActive(false);
+  KillTweens(place.heart->object());
+  place.heart->fill_amount = 0;
+}
+
+void Manager::LateUpdate() {
+  const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
+  const Vec3 facing(std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y, 0);
+  for (const Place& place : PairPlaceGroup) {
+    if (place.heart_canvas->ActiveSelf()) place.heart_canvas->SetEuler(facing);
+  }
+}
+
+void Square_OutlineEffect::StartSet(std::vector<Ref<Renderer>> renderers) {
+  GetOutlines = std::move(renderers);
+  std::erase_if(GetOutlines, [](const Ref<Renderer>& renderer) { return renderer->object().name == "Outline01"; });
+}
+
+void Square_OutlineEffect::OutlineControl(bool shown) {
+  for (const Ref<Renderer>& renderer : GetOutlines) renderer->outline = shown ? std::optional(look) : std::nullopt;
+}
+
+}  // namespace marl
