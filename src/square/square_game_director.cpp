@@ -1,5 +1,6 @@
 #include "square/square_game_director.h"
 
+#include "datastore/numbers.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/other_data_manager.h"
 #include "gamestate/pig_data_manager.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/text/localization_manager.h"
+#include "datastore/numbers.h"
 
 namespace marl::square {
 

@@ -44,7 +44,7 @@ void Pig::Start() {
 void Pig::Update() {
   if (!IsThinking() || isShipment) return;
   if (isCatch) return SeekPartner();
-  if (IsStationed() || object().Parent()) return;
+  if (IsStationed()) return;
   CheckArrival();
   if (PigRigidbody->is_kinematic != IsIn(State::TOUCH)) RigidbodyControl(!IsIn(State::TOUCH));
 }
@@ -105,7 +105,7 @@ void Pig::FixedUpdate() {
 }
 
 void Pig::OnCollisionEnter(const Collision& collision) {
-  if (IsStationed() || object().Parent() || isCancelShipment || isCatch || isInLongTouch) return;
+  if (IsStationed() || isCancelShipment || isCatch || isInLongTouch) return;
   if (Director().HoldsAllPigs()) return;
   const std::string& tag = collision.collider->object().tag;
   if (tag == "Fence_FB" || tag == "Fence_RL") {

@@ -8,6 +8,7 @@
 #include "square/square_game_director.h"
 #include "square/square_numbers.h"
 #include "square/square_pig_generate.h"
+#include "ui/sound/sound_controller.h"
 
 namespace marl {
 namespace {
@@ -83,6 +84,7 @@ void Manager::Awake() {
   for (int tab = 0; tab < kTabCount; ++tab) {
     tabs[tab]->on_changed.Add(this, [this, tab](bool on) {
       if (!on) return;
+      PlaySound("click");
       pairManagerInfoId = tab;
       ShowList();
     });
