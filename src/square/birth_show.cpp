@@ -56,7 +56,8 @@ Task<> Square_BirthShow::Present(PigData piglet) {
   co_await TweenJump(*piglet_, place->Position() + piglet_landing, 0.9f, kLeapSeconds);
 
   PlaySound("pig");
-  if (const auto animator = piglet_->Get<Animator>()) animator->SetInteger("State", static_cast<int>(PigActorState::LOOK));
+  if (const auto animator = piglet_->Get<Animator>())
+    animator->SetInteger("State", static_cast<int>(PigActorState::LOOK));
   banner_text->SetText(square::Line(piglet.sex == PigData::kMale ? square::Say::kBoy : square::Say::kGirl));
   banner_sex->SetSprite(Rovo_CreateGenderData::Picture(piglet.sex, "mating_no"));
   banner->SetLocalScale(0).SetActive(true);

@@ -52,7 +52,8 @@ void Manager::Reset(int number) {
 
 void Manager::LateUpdate() {
   const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
-  const Vec3 facing(std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y, 0);
+  const Vec3 facing(std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y,
+                    0);
   for (const Place& place : PairPlaceGroup) {
     if (place.heart_canvas->ActiveSelf()) place.heart_canvas->SetEuler(facing);
   }

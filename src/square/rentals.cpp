@@ -161,7 +161,8 @@ Task<std::optional<PigData>> SendOffer(int owner_no, int pig_no) {
   int answer = kRented;
   if (owner_no != kLocalOwner) {
     ServerRequest request(Common::URL_SET_OFFER);
-    const ServerReply reply = co_await request.OwnerNo().Uuid().Add("pigNo", pig_no).Add("owner", owner_no).Cash().Send();
+    const ServerReply reply =
+        co_await request.OwnerNo().Uuid().Add("pigNo", pig_no).Add("owner", owner_no).Cash().Send();
     const int code = reply.Read([&] {
       answer = reply.Split('&').Int(0);
       RequireReply(answer != kRentFailed);

@@ -163,7 +163,9 @@ std::vector<PigData> Director::MaleManager() const {
   return males;
 }
 
-std::vector<StringMap> Director::PairEndHistory() { return Store().GetBleedingHistory(Store().GetBleedingHistoryNum()); }
+std::vector<StringMap> Director::PairEndHistory() {
+  return Store().GetBleedingHistory(Store().GetBleedingHistoryNum());
+}
 
 std::vector<PigData> Director::OncePerOldPair(const std::vector<PigData>& pigs) const {
   std::vector<PigData> listed;

@@ -21,7 +21,8 @@ struct LevelView {
   Vec3 pivot;
   float distance, wing_x;  // the truck and the fountain stand this far to the left and right
 };
-constexpr LevelView kViews[kTopLevel] = {{{0, 0, 3.1f}, 13.2f, 5.6f}, {{0, 0, 2.8f}, 14.8f, 7.6f}, {{0, 0, 2.5f}, 16.4f, 8.9f}};
+constexpr LevelView kViews[kTopLevel] = {
+    {{0, 0, 3.1f}, 13.2f, 5.6f}, {{0, 0, 2.8f}, 14.8f, 7.6f}, {{0, 0, 2.5f}, 16.4f, 8.9f}};
 
 const std::vector<Color> kHeartColors = {Rgb(0xff7f9f), Rgb(0xff5c86), Rgb(0xffb3c7)};
 
@@ -63,7 +64,8 @@ void BuildLevels(Object& gardens, Square_GameDirector& director) {
   Object& navigation = Object::Create("Navigation");
   const auto add_surface = [&](const char* type, MinMaxData (*range)(int)) {
     const auto surface = WalkArea(navigation, type, range(1));
-    for (int level = 2; level <= kTopLevel; ++level) director.Expansions[level - 2].surfaces.push_back({surface, range(level)});
+    for (int level = 2; level <= kTopLevel; ++level)
+      director.Expansions[level - 2].surfaces.push_back({surface, range(level)});
   };
   for (const char* type : {agent_type::kSquareMale, agent_type::kSquareFemale}) add_surface(type, Floor);
   for (const char* type : {agent_type::kSquareMaleFence, agent_type::kSquareFemaleFence}) add_surface(type, RubRange);
@@ -181,7 +183,8 @@ Ref<Square_PigController> BuildSquarePig() {
   pig->GetOutline = pig->object().Add<Square_OutlineEffect>();
   pig->GetOutline->look = {.color = Rgb(0xff4f8b), .width = 10};
 
-  const auto panel = pig->SquareUIMiniPIgInfoManager = pig->object().AddChild("MiniInfo").Add<Square_UIMiniPIgInfoManager>();
+  const auto panel = pig->SquareUIMiniPIgInfoManager =
+      pig->object().AddChild("MiniInfo").Add<Square_UIMiniPIgInfoManager>();
   EquipMiniPanel(*panel);
   AddProfilePage(*panel);
   Object& page = AddMiniPage(*panel, "Body", {220, 72});

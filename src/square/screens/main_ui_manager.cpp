@@ -24,9 +24,9 @@ using square::Line;
 using square::Say;
 using Screens = Square_MainUIManager;
 
-constexpr int kSquareTitle = 3;                          // "center"
+constexpr int kSquareTitle = 3;                           // "center"
 constexpr int kPigCount = 1, kHours = 42, kMinutes = 43;  // "farm"
-constexpr int kWaitHalved = 2;                           // PigData::isHint
+constexpr int kWaitHalved = 2;                            // PigData::isHint
 constexpr int kLongKindName = 16;
 
 std::string GrowStopTimeData(const PigData& pig) {

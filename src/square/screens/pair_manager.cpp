@@ -44,7 +44,9 @@ void ShowPiglet(const Square_PigView& view, const PigData& piglet) {
   view.ShowSex(piglet.sex, "mini");
   view.ShowWeight(piglet.bType, piglet.nType, piglet.weight);
   view.kind->SetText(WaitPigChildName(piglet.nType));
-  view.food->SetText(Tr("common", kind.eatable.empty() ? kEatsAnything : kind.eatable.size() == 1 ? kLikesOne : kLikesSeveral));
+  view.food->SetText(Tr("common", kind.eatable.empty()       ? kEatsAnything
+                                  : kind.eatable.size() == 1 ? kLikesOne
+                                                             : kLikesSeveral));
   view.pasture->SetText(Line(kind.isExer ? Say::kNeedsPasture : Say::kNoPasture));
 }
 
@@ -105,8 +107,8 @@ void Manager::ShowList() {
   chosen_.reset();
   for (int tab = 0; tab < kTabCount; ++tab) ToggleControl[tab]->SetActive(tab == pairManagerInfoId);
   for (const Ref<Object>& detail : ToggleContentControl) detail->SetActive(false);
-  constexpr void (Manager::*kFills[])() = {&Manager::FillHistory, &Manager::FillMales, &Manager::FillWaiting,
-                                           &Manager::FillRentals};
+  constexpr void (Manager::* kFills[])() = {&Manager::FillHistory, &Manager::FillMales, &Manager::FillWaiting,
+                                            &Manager::FillRentals};
   (this->*kFills[pairManagerInfoId])();
   UpWaitPigInfo();
 }
@@ -122,7 +124,8 @@ void Manager::UpWaitPigInfo() {
 void Manager::FillHistory() {
   history_ = Square_GameDirector::PairEndHistory();
   PairManagerInfoPairCountText->SetText(Line(Say::kPairCount, history_.size()));
-  for (size_t index = 0; const Square_PigView& row : lists[kPairHistory].ShowRows(std::min(history_.size(), kMostRows))) {
+  for (size_t index = 0;
+       const Square_PigView& row : lists[kPairHistory].ShowRows(std::min(history_.size(), kMostRows))) {
     const StringMap& pair = history_[index++];
     ShowParent(row, pair, "mother");
     row.ShowSex(PigData::kFemale, "mini");
@@ -154,7 +157,8 @@ void Manager::FillWaiting() {
 
 void Manager::FillRentals() {
   const std::vector<RentalHistory> rentals = OtherDataManager::GetInstance().GetRentalHistory();
-  for (size_t index = 0; const Square_PigView& row : lists[kRentalHistory].ShowRows(std::min(rentals.size(), kMostRows))) {
+  for (size_t index = 0;
+       const Square_PigView& row : lists[kRentalHistory].ShowRows(std::min(rentals.size(), kMostRows))) {
     const RentalHistory& rental = rentals[index++];
     row.status->SetText(Line(Say::kRentalRow, rental.rental_owner, rental.point));
     row.time->SetText(rental.date);

@@ -26,7 +26,7 @@ class Square_PairManager : public Component {
 
   Ref<Square_Popup> PairManagerInfo, SayGoodByBG;
   std::vector<Ref<Toggle>> tabs;
-  std::array<Ref<Object>, kTabCount> ToggleControl;            // the lists' pages
+  std::array<Ref<Object>, kTabCount> ToggleControl;              // the lists' pages
   std::array<Ref<Object>, kRentalHistory> ToggleContentControl;  // the details; rentals have none
   std::array<Square_UIPool, kTabCount> lists;
   Square_PigView HistoryMother, HistoryFather, MaleDetail, WaitChildDetail;

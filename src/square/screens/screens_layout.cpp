@@ -101,7 +101,9 @@ Object& AddKindPage(Object& body, std::string name, Words title, Square_UIPool& 
 }
 
 void AddInfoPopup(Object& canvas, Ref<Screens> screens) {
-  const Dialog info = AddDialog(canvas, {.name = "PigInfo", .size = {1260, 720}, .title = Land(1006), .close = Handler(screens, &Screens::CloseInfo)});
+  const Dialog info = AddDialog(
+      canvas,
+      {.name = "PigInfo", .size = {1260, 720}, .title = Land(1006), .close = Handler(screens, &Screens::CloseInfo)});
   screens->PopUpInfo = info.popup;
 
   View& main = screens->InfoMainView;
@@ -110,9 +112,9 @@ void AddInfoPopup(Object& canvas, Ref<Screens> screens) {
   main.name = Plain("PigName", ValueRow(rows, Land(1008)));
   main.weight = Named("Weight", ValueRow(rows, kWeight));
   main.time = Named("StayTime", ValueRow(rows, Land(1009)));
-  screens->InfoFunctionBtn = WithIcon(
-      TextButton(main.root, "Btn_Function", kPink, "", Bottom(0, 0, 620, kButtonHeight), {screens, &Screens::ShowPartnerKinds}),
-      "theme/heart");
+  screens->InfoFunctionBtn = WithIcon(TextButton(main.root, "Btn_Function", kPink, "", Bottom(0, 0, 620, kButtonHeight),
+                                                 {screens, &Screens::ShowPartnerKinds}),
+                                      "theme/heart");
   screens->InfoFunctionText = CaptionOf(screens->InfoFunctionBtn);
   const auto states = Well(main.root, "States", BottomStrip(kButtonHeight), kBlush);
   for (const float x : {-500, 500}) Icon(states, "theme/heart", Center(x, 0, 72, 72));
@@ -124,9 +126,11 @@ void AddInfoPopup(Object& canvas, Ref<Screens> screens) {
   screens->BornTimeColor = kBlack;
   screens->HalvedBornTimeColor = Rgb(0x004eff);
   screens->ADBornTimeBtn = WithIcon(
-      GoButton(born, "Btn_ADBornTime", Land(1010), Right(-16, 0, 440, 104), {screens, &Screens::WatchAdvertisement}), "theme/play");
+      GoButton(born, "Btn_ADBornTime", Land(1010), Right(-16, 0, 440, 104), {screens, &Screens::WatchAdvertisement}),
+      "theme/play");
 
-  screens->RentalFamalePig_Group = AddKindPage(info.body, "RentalFamalePig_Group", Land(1011), screens->rentalFamalePigUIPool);
+  screens->RentalFamalePig_Group =
+      AddKindPage(info.body, "RentalFamalePig_Group", Land(1011), screens->rentalFamalePigUIPool);
   screens->rentalFamalePigUIPool.build_row = [screens](int) {
     return KindCard(screens->rentalFamalePigUIPool.scrollContent->content, "Img_PigKind", kBlush);
   };
@@ -149,17 +153,20 @@ void AddInfoPopup(Object& canvas, Ref<Screens> screens) {
 // ---- Pairing and renting
 
 void AddMatingPopup(Object& canvas, Ref<Screens> screens) {
-  const Dialog mating = AddDialog(canvas, {.name = "MatingKind",
-                                           .size = {1560, 800},
-                                           .title = Land(1015),
-                                           .buttons = {Cancel("Btn_Close", Land(1016), {screens, &Screens::CancelPair}),
-                                                       Main("Btn_Pair", Land(1017), {screens, &Screens::ConfirmPair})}});
+  const Dialog mating =
+      AddDialog(canvas, {.name = "MatingKind",
+                         .size = {1560, 800},
+                         .title = Land(1015),
+                         .buttons = {Cancel("Btn_Close", Land(1016), {screens, &Screens::CancelPair}),
+                                     Main("Btn_Pair", Land(1017), {screens, &Screens::ConfirmPair})}});
   screens->MatingKind = mating.popup;
   AddStanding(screens->MatingFather, Group(mating.body, "Father", TopLeft(0, -40, 290, 340)), 260, kPowder);
   AddStanding(screens->MatingMother, Group(mating.body, "Mother", TopLeft(320, -40, 290, 340)), 260, kBlush);
   screens->MatingMother.icon->object().SetLocalScale({-1, 1, 1});
-  TweenScale(Icon(mating.body, "theme/heart", TopLeft(255, -10, 100, 100))->object(), Vec3(1.2f), 0.5f).SetLoops(-1, Loop::kYoyo);
-  screens->MatingKindBornTimeText = Named("BreedingTime", ValueRow(mating.body, Land(1018), BottomLeft(0, 10, 610, kRowHeight)));
+  TweenScale(Icon(mating.body, "theme/heart", TopLeft(255, -10, 100, 100))->object(), Vec3(1.2f), 0.5f)
+      .SetLoops(-1, Loop::kYoyo);
+  screens->MatingKindBornTimeText =
+      Named("BreedingTime", ValueRow(mating.body, Land(1018), BottomLeft(0, 10, 610, kRowHeight)));
 
   const auto well = Well(mating.body, "MatingKind_Group", Fill({650, 10, 0, 0}));
   Label(well, Land(1019), TopStrip(70, 30, 20), {.color = kRose});
@@ -178,14 +185,19 @@ Object& AddAnnouncement(View& view, Object& body, std::string name) {
 }
 
 void AddNewsPopups(Object& canvas, Ref<Screens> screens) {
-  const Dialog visit = AddDialog(canvas, {.name = "VisitPig", .title = Land(1020), .buttons = {Main("Btn_VisitOk", kOk, {screens, &Screens::VisitPigBtnEvent})}});
+  const Dialog visit =
+      AddDialog(canvas, {.name = "VisitPig",
+                         .title = Land(1020),
+                         .buttons = {Main("Btn_VisitOk", kOk, {screens, &Screens::VisitPigBtnEvent})}});
   screens->VisitPig = visit.popup;
-  screens->VisitPigView.status = Plain("Message", Label(AddAnnouncement(screens->VisitPigView, visit.body, "Visitor"), "", Height(300), {.size = 42}));
+  screens->VisitPigView.status = Plain(
+      "Message", Label(AddAnnouncement(screens->VisitPigView, visit.body, "Visitor"), "", Height(300), {.size = 42}));
 
-  const Dialog news = AddDialog(canvas, {.name = "RentalOffer_Info",
-                                         .title = Land(1021),
-                                         .buttons = {Main("Btn_NewsOk", kOk, {screens, &Screens::CloseRentalOfferPopInfoBtnEvent})},
-                                         .tone = kInfo});
+  const Dialog news =
+      AddDialog(canvas, {.name = "RentalOffer_Info",
+                         .title = Land(1021),
+                         .buttons = {Main("Btn_NewsOk", kOk, {screens, &Screens::CloseRentalOfferPopInfoBtnEvent})},
+                         .tone = kInfo});
   screens->RentalOffer_Info = news.popup;
   const auto add_news = [&](View& view, std::string name, Words message) -> Object& {
     Object& rows = AddAnnouncement(view, news.body, std::move(name));
@@ -196,7 +208,8 @@ void AddNewsPopups(Object& canvas, Ref<Screens> screens) {
   };
   Object& left = add_news(screens->Rental_Group, "Rental_Group", Land(1022));
   screens->Rental_Group.status = Plain("Renter", Label(Well(left, "RenterRow", Height(kRowHeight)), "", Fill({20, 6})));
-  screens->Offer_Group.status = Named("Fee", ValueRow(add_news(screens->Offer_Group, "Offer_Group", Land(1023)), Land(1014)));
+  screens->Offer_Group.status =
+      Named("Fee", ValueRow(add_news(screens->Offer_Group, "Offer_Group", Land(1023)), Land(1014)));
 }
 
 // ---- The register
@@ -272,17 +285,22 @@ void AddRegisterDetails(Object& page, Ref<Register> book) {
 
 Ref<Register> AddRegister(Object& canvas) {
   const auto book = canvas.Add<Register>();
-  const Dialog dialog = AddDialog(canvas, {.name = "PairManager", .size = {1520, 920}, .title = Land(1029), .close = Handler(book, &Register::Close)});
+  const Dialog dialog = AddDialog(
+      canvas,
+      {.name = "PairManager", .size = {1520, 920}, .title = Land(1029), .close = Handler(book, &Register::Close)});
   book->PairManagerInfo = dialog.popup;
   book->PairManagerInfoCloseBtn = dialog.close;
   book->tabs = Tabs(dialog.body, "Tabs", {Land(1030), Land(1031), Land(1032), Land(1033)}, TopStrip(92), kPink);
-  const auto count = Shape(book->tabs[Register::kWaitPigChild], "Count", {.fill = kWhite, .radius = 40, .border = 4, .border_color = kOutline}, TopRight(4, 22, 58, 58));
+  const auto count =
+      Shape(book->tabs[Register::kWaitPigChild], "Count",
+            {.fill = kWhite, .radius = 40, .border = 4, .border_color = kOutline}, TopRight(4, 22, 58, 58));
   book->PairManagerInfoPigChildCountText = Named("WaitingCount", Label(count, "", Fill(4), {.size = 34}));
   book->CountColor = Rgb(0x6b4f33);
   book->TooManyColor = Rgb(0xff0000);
 
   Object& page = Group(dialog.body, "Page", Fill({0, 0, 0, 108}));
-  constexpr const char* kPages[] = {"PairHistory_Group", "MaleManager_Group", "WaitPigChild_Group", "RentalHistory_Group"};
+  constexpr const char* kPages[] = {"PairHistory_Group", "MaleManager_Group", "WaitPigChild_Group",
+                                    "RentalHistory_Group"};
   for (int tab = 0; tab < Register::kTabCount; ++tab) {
     Object& list = *(book->ToggleControl[tab] = Group(page, kPages[tab]));
     const auto note = Named("Note", Label(list, "", TopStrip(56), {.size = 34}));
