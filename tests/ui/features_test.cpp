@@ -1,12 +1,15 @@
 // The rules behind camera mode, notices, the newspaper's advertisements and the guide's clothes.
 #include "content/download/baked_content.h"
 #include "datastore/numbers.h"
+#include "engine/base/text.h"
 #include "engine/render/model.h"
+#include "gamestate/pig_data_manager.h"
 #include "tests/gamestate/game_fixture.h"
 #include "ui/ads/ad_manager.h"
 #include "ui/camera/screen_recorder.h"
 #include "ui/features/review_popup_controller.h"
 #include "ui/menu/notice_gifts.h"
+#include "ui/overlay/common_ui_manager.h"
 #include "ui/tutorial/pelmo_controller.h"
 
 namespace marl {
@@ -42,6 +45,27 @@ TEST_F(Features, ARankNoticeNeedsANumber) {
     Store().SetUserDefaultInt("rank", 3);
     OpenUnreadNotice({.notice_type = notice_type::kRank, .value = value});
     EXPECT_EQ(gamestate::OwnerRank(), rank) << value;
+  }
+}
+
+TEST_F(Features, ARankOutOfRangeGetsTheNearestIcon) {
+  EXPECT_EQ(RankIcon(0), LoadSprite("awards/rank1"));
+  EXPECT_EQ(RankIcon(8), LoadSprite("awards/rank7"));
+}
+
+TEST_F(Features, ARecipeNoticeTeachesOnlyOwnersWhoHaveShippedAllThreeKinds) {
+  StringMap recipe = Store().GetBleedingAbout(1);
+  const int first = ParseInt(recipe["pair_pigKind1"]), second = ParseInt(recipe["pair_pigKind2"]);
+  const int child = ParseInt(recipe["pigKind"]);
+  PigDataManager& pigs = PigDataManager::GetInstance();
+  for (const int kind : {first, second, child}) {
+    OpenUnreadNotice({.notice_type = notice_type::kRecipe, .value = "1"});
+    EXPECT_EQ(Store().GetPairNum(first, second, child), 0);
+    pigs.RegShipmentData(pigs.RegPigData(gamestate::UtcNowText(), kind, kind, 0, 1, 0, 0), 0);
+  }
+  for (int notice = 0; notice < 2; ++notice) {
+    OpenUnreadNotice({.notice_type = notice_type::kRecipe, .value = "1"});
+    EXPECT_EQ(Store().GetPairNum(first, second, child), 1);
   }
 }
 

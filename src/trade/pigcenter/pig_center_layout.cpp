@@ -2,6 +2,7 @@
 #include "engine/base/text.h"
 #include "trade/pigcenter/pig_center_game_director.h"
 #include "trade/room_layout.h"
+#include "ui/tutorial/pelmo_controller.h"
 
 namespace marl {
 namespace {
@@ -68,7 +69,7 @@ void BuildShelves(Director& shop, Node board) {
 
 void BuildDetail(Director& shop, Node screen) {
   const auto counter = Panel(screen, "Counter", BottomRight(-28, 30, kBoardWidth, 296));
-  Icon(counter, "common/shop", Left(90, 0, 190, 190));
+  BuildGuidePicture(counter->object(), Left(30, 0, 276, 276));
   LeftLabel(counter, {"center", 1000}, Fill({330, 30, 80, 30}), kLargeText);
 
   const auto detail = Shape(counter, "Detail", {.fill = kPanel, .radius = 36}, Fill(10));

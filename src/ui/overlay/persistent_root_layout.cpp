@@ -1,4 +1,7 @@
+#include "content/loaders/bundle_manager.h"
+#include "content/loaders/model_loader.h"
 #include "content/text/localization_manager.h"
+#include "content/text/text_manager.h"
 #include "datastore/persistent_root.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/life_cycle_manager.h"
@@ -32,6 +35,8 @@ void BuildSceneCover(Object& root) {
   Object& canvas = AddCanvas(root, "SceneChange", canvas_order::kSceneCover);
   const auto changer = canvas.Add<ChangeScene>();
   changer->LoadingBGImg = Hidden(Backdrop(canvas));
+  // A scene with missing pieces is hidden behind the message that says so.
+  Rovo_LoadAssetBundleManager::Instance().DataErrorMark = Named("DataErrorMark", Hidden(Backdrop(canvas, kSand)));
   changer->CoverImg = Hidden(Blocker(canvas, "SceneCover"))->object();
 
   // Each new scene fades in.
@@ -65,6 +70,10 @@ void BuildTitleBars(CommonUIManager& overlay) {
   overlay.BarSecondText = Label(Pill(bars, "BarSecond", Size(270, 78)), "", Fill({24, 8}), {.size = 36});
   overlay.BarThirdText = Label(Pill(bars, "BarThird", Size(330, 78)), "", Fill({24, 8}), {.size = 34});
   PlateOf(overlay.BarMainText).name = "BarMain";
+  // No scene needs a size of its own: the title shrinks to fit its sign.
+  const auto title = overlay.BarMainText->object().Add<Rovo_TextManager>();
+  title->SelfText = overlay.BarMainText;
+  Rovo_LoadAssetBundleFBX::Instance().BarMainTitleText = title;
   for (Object* bar : bars.Children()) bar->SetActive(false);
 }
 

@@ -9,9 +9,11 @@ namespace {
 
 constexpr Type kMessageType{.size = 44};
 
-// A frame without a ribbon leaves its text more room at the top.
-Ref<Text> Message(const PopupFrame& frame) {
-  return Named("Message", Label(frame.root, "", Fill({60, 180, 60, 48}), kMessageType));
+// A seal on the frame's edge takes the place of a ribbon, which leaves the text more room.
+Ref<Text> Message(const PopupFrame& frame, Tone tone, Art sign) {
+  const BoxStyle style{.fill = tone.face, .radius = 62, .border = kLine, .border_color = kOutline};
+  Icon(Shape(frame.root, "Seal", style, Top(0, 66, 124, 124)), std::move(sign), Fill(22));
+  return Named("Message", Label(frame.root, "", Fill({60, 180, 60, 64}), kMessageType));
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ Ref<Error_PopupController> BuildErrorPopup(Object& parent) {
 Ref<OK_PopupController> BuildOKPopup(Object& parent) {
   const auto popup = Popup<OK_PopupController>(
       parent, {.name = "OKPopup", .size = {1120, 560}, .buttons = {Main("Btn_OK", {"overlay", 9})}});
-  popup->text = Message(popup);
+  popup->text = Message(popup, kGo, "theme/info");
   popup->ok_button = popup.buttons[0];
   return popup;
 }
@@ -40,7 +42,7 @@ Ref<YesNo_PopupController> BuildYesNoPopup(Object& parent) {
       parent, {.name = "YesNoPopup",
                .size = {1120, 560},
                .buttons = {Cancel("Btn_No", {"common", 50}), Main("Btn_Yes", {"common", 49})}});
-  popup->text = Message(popup);
+  popup->text = Message(popup, kInfo, "theme/question");
   popup->no_button = popup.buttons[0];
   popup->yes_button = popup.buttons[1];
   popup->YesText = CaptionOf(popup->yes_button);
@@ -75,7 +77,7 @@ Ref<DBErrorAndRecoverController> BuildDBErrorPopup(Object& parent) {
 
   const PopupFrame question = Popup(popup, {.name = "AskRecover", .size = {1120, 560}});
   popup->ask_recover_popup = question.root;
-  popup->ask_recover_text = Message(question);
+  popup->ask_recover_text = Message(question, kInfo, "theme/question");
   return popup;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/lighting.h"
 #include "ui/theme.h"
 #include "ui/tutorial/pelmo_controller.h"
 
@@ -11,6 +12,8 @@ Ref<PelmoController> BuildGuidePicture(Object& parent, const Placement& place) {
 
   // Far below every scene, out of the other cameras' sight.
   Object& studio = Object::Create("GuideStudio").SetLocalPosition({0, -1400, 0});
+  // Turned round where the scene's sun would be behind the figure.
+  if (SceneLighting().to_sun.z > 0) studio.SetLocalEuler({0, 180, 0});
   controller->pelmo = SpawnGuide(studio, Vec3(0), 165);
   const auto camera = controller->PelmoCamera = studio.AddChild("Camera", {0, 1.27f, -4}).Add<Camera>();
   camera->object().SetLocalEuler({5, 0, 0});

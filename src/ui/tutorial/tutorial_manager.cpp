@@ -101,7 +101,8 @@ void TutorialManager::CheckTutorial() {
   if (scene == scene_name::kMap) CheckMapTutorial();
   if (scene == scene_name::kSquare) CheckSquareutorial();
   if (scene == scene_name::kFarm) {
-    current >= kFirstPiglet&& current <= kFarmLessonsEnd ? CheckFirstFarmLessons() : CheckFarmTutorial();
+    if (current < kFirstPiglet || current > kFarmLessonsEnd) return CheckFarmTutorial();
+    CheckFirstFarmLessons();
   }
   if (scene == scene_name::kPigCenter && current == kFirstPiglet && !Done(kFirstPiglet)) {
     ShowMaskAndArrow(*ui::upcalls().ShopRankButton(), ShapeType::Square);
@@ -113,8 +114,8 @@ void TutorialManager::CheckMapTutorial() {
   if (!Done(kFirstPiglet)) return ShowTutorial(kFirstPiglet, [] { Spotlight(MapBuilding::kShop); });
   if (!Done(kPigInfo) || !Done(kFeeding) || !Done(kFarmLessonsEnd)) return Spotlight(MapBuilding::kFarm);
   if (!Done(kHuntEnd)) {
-    if (HasHuntTicket()) return Spotlight(MapBuilding::kHunt);
-    SetTutorial(kGoHunting, false);
+    // With a ticket the lesson shows only if the game ended in the middle of it: handling the pigs waits for it.
+    if (!HasHuntTicket()) SetTutorial(kGoHunting, false);
     return SendToHunt([] { Spotlight(MapBuilding::kHunt); });
   }
   if (!Done(kAuction) && other.IsAuction()) {
