@@ -55,7 +55,6 @@ void Hunt_UIManager::Tutorial6() {
 
 void Hunt_UIManager::Tutorial8() {
   GoToStep(hunt_lesson::kTryAgain);
-  PelmoText->SetText(Tr("hunt", hunt_text::kHold));
   HuntScenePigGenerate::Instance->InitFakePigGenerate();
 }
 
@@ -69,6 +68,11 @@ void Hunt_UIManager::Tutorial9() {
     self->PelmoText->SetText(Tr("hunt", hunt_text::kHold));
     self->OnTap(*self->PelmoButton, [self] { self->StartRealHunt(); });
   });
+}
+
+void Hunt_UIManager::AskToDrawAgain() {
+  PelmoText->SetText(Tr("hunt", hunt_text::kHold));
+  MoveHint->SetActive(false);
 }
 
 void Hunt_UIManager::StartRealHunt() {

@@ -1,6 +1,7 @@
 // Commands that work the bow as a player does: they watch the screen and move the held mouse.
 #include "engine/canvas/controls.h"
 #include "hunt/aim_control.h"
+#include "hunt/hunt_common_script.h"
 #include "hunt/hunt_scene_pig_generate.h"
 #include "tests/play/driver/targets.h"
 
@@ -63,6 +64,13 @@ const Command shoot("shoot", 1, 1, [](Driver& driver, const Words& words) {
 const Command shoot_wide("shoot-wide", 0, 1, [](Driver& driver, const Words& words) {
   const Vec3 place = words.empty() ? Vec3(2, -5, 24) : Vec3(0, 8, 100);  // the near grass, or over the back
   Shoot(driver, [place] { return place; }, [] { return true; });
+});
+
+// The lesson ends only for those who aim, which random taps never do. Does nothing elsewhere.
+const Command aim_if_taught("aim-if-taught", 0, 0, [](Driver& driver, const Words&) {
+  if (!IsBowReady() || FindTouchable({"Btn_RealHunt"})) return;
+  if (HuntCommonScript::Instance->Tutorial == hunt_lesson::kRealHunt) return driver.RunLine("catch-pig");
+  if (HuntScenePigGenerate::Instance->TargetPig) driver.RunLine("shoot TargetPig");
 });
 
 // Arranges a choice that a spotlight covers.

@@ -145,6 +145,7 @@ const Command find_way_out("find-way-out", 0, 0, [](Driver& driver, const Words&
   Monkey monkey(driver);
   for (int tries = 0; tries < kMostTries; ++tries) {
     if (FindTouchable({Scenes::ActiveName() == scene_name::kMap ? "Btn_Info" : "Btn_Map"})) return;
+    driver.RunLine("aim-if-taught");
     monkey.TryToLeave();
   }
   Fail("this screen has no way out");
