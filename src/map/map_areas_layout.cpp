@@ -71,6 +71,7 @@ void AddExpansion(Stage& stage, Map_GameDirection::Expansion& area, const Plan& 
     area.SignBoardPos.push_back(OnGround(plan.middle + strip + Vec2(level == 1 ? -1.25f : -0.4f, -plan.half.y - 0.3f)));
     if (level == 1) continue;
     Object& floor = AddPiece("areas", "HintFloor", ground, strip);
+    PaintForSeason(floor);
     floor.SetActive(false);
     floor.Add<TapGesture>();
     AddBlock(floor, plan.StripSize(level, kFloorHeight));
@@ -123,8 +124,10 @@ void BuildPasture(Stage& stage) {
   director.pasture.place = BuildingPlace::HOBOKU;
   stage.pigs.pasture = {pasture.body, "MapPasture"};
   director.HobokuLevelBuilding.emplace_back(AddPiece("areas", "Pasture0", pasture.body));
+  PaintForSeason(*director.HobokuLevelBuilding.front());
   for (int level = 1; level <= 3; ++level) {
     Object& look = AddPiece("areas", fmt::format("Pasture{}", level), pasture.body);
+    PaintForSeason(look);
     director.HobokuLevelBuilding.emplace_back(look);
     AddFence(stage, look, kPasture, level);
     TweenLocalRotate(*look.FindDescendant("Sails"), {0, 0, 360}, 9, Turn::kAdd).SetEase(Ease::kLinear).SetLoops(-1);
@@ -197,6 +200,9 @@ void BuildSquare(Stage& stage) {
     side.x += side.width;
     AddWalkArea(walk, stage.pigs.square_females, level, side);
     walks.emplace_back(walk);
+  }
+  for (const auto& look : looks) {
+    if (const auto garden = look->Find("Garden")) PaintForSeason(*garden, true);
   }
   // The ground of level 3 is wild until level 2 is built, too.
   for (int level : {0, 1}) {

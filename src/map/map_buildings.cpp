@@ -178,7 +178,12 @@ void Map_GameDirection::DisableKamo() { KamoRoot->object().SetActive(false); }
 void Map_GameDirection::KamoCheck() {
   const int hour = Clock::Now().Hour();
   const bool is_here = KamoRoot->object().ActiveSelf();
-  if (hour == NewsDataManager::GetInstance().NewsHideControl().open_hour && !is_here) KamoFlyin(true, false);
+  NewsDataManager& paper = NewsDataManager::GetInstance();
+  if (hour == paper.NewsHideControl().open_hour && !is_here) {
+    // The scene was loaded too early to fetch it, and the duck must not bring yesterday's.
+    paper.CheckNewsData(false);
+    KamoFlyin(true, false);
+  }
   if (hour == 0 && is_here) KamoFlyin(false, false);
 }
 

@@ -3,6 +3,7 @@
 #include "map/crops/land_controller.h"
 #include "map/crops/plant_generator.h"
 #include "map/crops/sickle_control.h"
+#include "map/decor/seasonal_paint.h"
 #include "map/map_layout.h"
 #include "map/obstacles/obstacle_controller.h"
 #include "map/touch/placement_helpers.h"
@@ -47,6 +48,7 @@ Ref<ObstacleController> BuildObstacle(ObstacleData::Kind kind, Object& slot) {
                                                         {"LargeRock", {0.85f, 0.6f, 0.7f}}};
   const auto& [name, size] = kKinds[static_cast<int>(kind) - 1];
   Object& object = AddPiece("obstacles", name, slot);
+  PaintForSeason(object, true);
   for (Object* part : object.Children()) {
     part->layer = kDebrisLayer;
     part->Add<RigidBody>();
@@ -75,7 +77,7 @@ void AddPlot(Stage& stage, Object& fields, int index) {
   plot->col = AddBlock(soil, {1.35f, 0.2f, 1.35f});
   plot->Ori = Rgb(0xb5804f);
   plot->BeOverlap = Rgb(0xf0c070);
-  plot->UnlockGreen = Rgb(0xa9bd66);
+  plot->UnlockGreen = LawnForSeason(Rgb(0xa9bd66));
   director.LandOrderObject.push_back(plot);
 
   Object& slots = holder.AddChild("Obstacles");
@@ -109,6 +111,7 @@ void BuildFields(Stage& stage, Map_UImanager& screen) {
   Object& fields = stage.world.AddChild("Fields");
   for (int index = 0; index < kColumns * kRows; ++index) AddPlot(stage, fields, index);
   director.FakeObstacle = AddPiece("areas", "Weeds", fields, kFirstPlot - Vec2(2.5f, 0.5f) * kPlotSpacing);
+  PaintForSeason(*director.FakeObstacle);
   Object& range = fields.AddChild(kSickleRangeName);
   range.layer = kSickleRangeLayer;
   AddBlock(range, {12, 0.02f, 10}, kFirstPlot - Vec2(1.5f, 1) * kPlotSpacing);

@@ -122,8 +122,10 @@ Building AddHouse(Stage& stage, const std::string& name, Vec2 place, Vec3 size, 
 
 std::vector<Ref<Object>> AddLocks(const Building& building) {
   std::vector<Ref<Object>> locks;
-  for (const char* piece : {"LockTrees", "LockRocks", "LockBoard"})
+  for (const char* piece : {"LockTrees", "LockRocks", "LockBoard"}) {
     locks.emplace_back(AddPiece("buildings", piece, building.body));
+    PaintForSeason(*locks.back());
+  }
   return locks;
 }
 

@@ -103,11 +103,17 @@ void BuildQuestNotice(Stage& stage) {
   TweenScale(dot->object(), Vec3(1.15f), 0.5f).SetEase(Ease::kInOutSine).SetLoops(-1, Loop::kYoyo);
   notice->NoticeUI = mark;
 
-  AnimationClip walk{
-      .name = "walk_in",
-      .events = {{0.05f, "DirectionAnimation"}, {3.6f, "LeftEnd"}, {4.1f, "AnimationControl"}, {4.3f, "KnockControl"}}};
-  walk.Move("Guide", {{0, {-0.3f, 0, 0.6f}}, {3, {-0.35f, 0, -2.1f}}, {3.6f, {-0.62f, 0, -2.5f}}})
-      .Turn("Guide", {{2.9f, {0, 180, 0}}, {3.6f, {0, 255, 0}}, {4.4f, {0, 255, 0}}});
+  notice->PelmoMoveManager = {
+      .WalkTime = 3, .XPos = -0.33f, .RosTime = 0.6f, .Rot = {0, 255, 0}, .PelmoMovePos = {-0.62f, 0, -2.5f}};
+  const auto& way = notice->PelmoMoveManager;
+  const float arrival = way.WalkTime + way.RosTime;
+  AnimationClip walk{.name = "walk_in",
+                     .events = {{0.05f, "DirectionAnimation"},
+                                {arrival, "LeftEnd"},
+                                {arrival + 0.5f, "AnimationControl"},
+                                {arrival + 0.7f, "KnockControl"}}};
+  walk.Move("Guide", {{0, {way.XPos, 0, 0.6f}}, {way.WalkTime, {way.XPos, 0, -2.1f}}, {arrival, way.PelmoMovePos}})
+      .Turn("Guide", {{way.WalkTime - 0.1f, {0, 180, 0}}, {arrival, way.Rot}, {arrival + 0.8f, way.Rot}});
   Object& visit = Hidden(stage.world.AddChild("GuideVisit"));
   visit.Add<Animator>(MakeController({.states = {{"walk_in"}}}), std::vector{MakeClip(walk)});
   visit.Add<Map_PelmoManager>()->NoticeManager = notice;
@@ -135,7 +141,7 @@ void BuildVisitors(Stage& stage) {
   BuildRentalTruck(stage);
   BuildDuck(stage);
   BuildQuestNotice(stage);
-  Object& spaceship = theme::Hidden(stage.world.AddChild("Spaceship", {3.9f, 0, 4.6f}).SetLocalScale(0.7f));
+  Object& spaceship = theme::Hidden(stage.world.AddChild("Spaceship", {3.9f, 0.2f, 2.2f}).SetLocalScale(0.7f));
   stage.world.Add<Map_AnniversaryManager>()->SpaceshipObject = spaceship;
 }
 

@@ -88,6 +88,7 @@ void CameraPinchZoom::LateUpdate() {
     float& size = theCamera->orthographic_size;
     size = Lerp(size, std::clamp(size, ClampZoom.x, ClampZoom.y), JumpBackLerpValue);
   }
+  if (CutCamera) CutCamera->orthographic_size = theCamera->orthographic_size;
   if (DeltaX < 0 && !E) CamLeft(0);
   if (DeltaX > 0 && !W) CamRight(0);
   if (DeltaY > 0 && !S) CamUp(0);

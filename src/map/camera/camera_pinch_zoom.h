@@ -25,6 +25,7 @@ class CameraPinchZoom : public Component {
   void CamDown(float deltay) { CamUp(deltay); }
 
   Ref<Camera> theCamera;
+  Ref<Camera> CutCamera;  // optional; it keeps the size of the first
   float zoomSpeed = 1;
   Vec2 ClampZoom{2, 5};
   float OffsetCameraJump = 0;  // how far a pinch may overshoot that range

@@ -150,9 +150,12 @@ void BuildLesson(Map_UImanager& screen, Object& canvas) {
                                      .buttons = {Main("Btn_LessonOk", {"map", 1028})}});
   screen.PlantingTutorial = Hidden(lesson.root);
   screen.PlantingOK = lesson.buttons[0];
+  const auto show = screen.PlantingTutorial->Add<PlantingTutorial>();
+  show->CloseBut = screen.PlantingOK->object();
   Object& steps = Row(lesson.body, Fill(), {.gap = 28});
   for (int step = 1; step <= 3; ++step) {
     const auto card = Card(steps, "Step", Size(440, 530));
+    show->steps.emplace_back(card->object());
     Icon(card, fmt::format("map/lesson{}", step), Top(0, -20, 400, 300));
     Label(card, {"map", 1024 + step}, BottomStrip(180, 16, 22), {.size = 34});
   }

@@ -128,6 +128,14 @@ void Map_UImanager::StartPlantingTutorial() {
   for (const auto& plot : director.LandOrderObject) plot->ResetMat(true);
 }
 
+Task<> PlantingTutorial::ShowSteps() {
+  CloseBut->SetActive(false);
+  for (const auto& step : steps) step->SetLocalScale(0.f);
+  co_await Seconds(PopData().SetPopUp.Duration);
+  for (const auto& step : steps) co_await TweenScale(*step, Vec3(1), 0.3f).SetEase(Ease::kOutBack);
+  ClosePlanting();
+}
+
 // The growing crop
 
 void Map_UImanager::ShowCrop(Map_PlantController& crop) {

@@ -142,6 +142,19 @@ class Map_FoodInformation : public Component {
   void Start() override;
 };
 
+// The planting lesson: its pictures appear one by one, and then the button that closes it.
+class PlantingTutorial : public Component {
+ public:
+  void ClosePlanting() { CloseBut->SetActive(true); }
+
+  std::vector<Ref<Object>> steps;
+  Ref<Object> CloseBut;
+
+ private:
+  void OnEnable() override { StartRoutine(ShowSteps()); }
+  Task<> ShowSteps();
+};
+
 // The scene adds the sickle.
 Ref<Map_UImanager> BuildCropScreen(Object& canvas);
 

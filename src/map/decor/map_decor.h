@@ -33,6 +33,13 @@ class Map_NoticeManager : public Component {
   void PelmoMoveDirection(int id) { Pelmo->SetInteger("direction", id); }
   void KnockManager() { KnockObj->SetActive(true); }
 
+  // The guide walks down the lane at XPos, and then turns to Rot on the last steps to PelmoMovePos.
+  struct PelmoMoveData {
+    float WalkTime = 0, XPos = 0, RosTime = 0;
+    Vec3 Rot{0}, PelmoMovePos{0};
+  };
+
+  PelmoMoveData PelmoMoveManager;
   Ref<Object> NoticeUI, PelmoMove, KnockObj;
   Ref<Animator> Pelmo;
 

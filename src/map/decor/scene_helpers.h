@@ -10,12 +10,21 @@ namespace marl {
 // Shows and hides lists of objects when the scene loads.
 class Map_ShowHideManager : public Component {
  public:
-  std::vector<Ref<Object>> ShowObject, HiedObject;
+  struct ControlData {
+    std::vector<Ref<Object>> ShowObject, HiedObject;
+  };
+
+  static void ObjectControl(const std::vector<Ref<Object>>& objects, bool is_show) {
+    for (const auto& object : objects) object->SetActive(is_show);
+  }
+
+  ControlData OtherControl;
+  ControlData ENControl;  // held for the English edition, which so far looks like the others
 
  private:
   void Awake() override {
-    for (const auto& shown : ShowObject) shown->SetActive(true);
-    for (const auto& hidden : HiedObject) hidden->SetActive(false);
+    ObjectControl(OtherControl.ShowObject, true);
+    ObjectControl(OtherControl.HiedObject, false);
   }
 };
 

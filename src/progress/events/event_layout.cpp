@@ -41,10 +41,7 @@ void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent) {
 
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene) {
   const bool strip_is_full = scene == scene_name::kFarm || scene == scene_name::kSquare;
-  RectOf(manager.EventBannerBtn)
-      .Place(scene == scene_name::kMap ? BottomLeft(28, 50, 346, 125)
-             : strip_is_full           ? TopLeft(28, -150, 346, 125)
-                                       : TopRight(-262, -12, 288, 104));
+  RectOf(manager.EventBannerBtn).Place(strip_is_full ? TopLeft(28, -150, 346, 125) : TopRight(-262, -12, 288, 104));
 }
 
 Ref<EventPopupController> BuildEventPopup(Object& parent) {

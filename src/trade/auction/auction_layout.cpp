@@ -42,7 +42,10 @@ void AddFilterRow(AuctionUIManager& filters, Node column, Words title,
 
 void AddMenus(AuctionUIManager& filters, Node page) {
   const auto veil = Shape(page, "Menus", {.fill = WithAlpha(kOutline, 0.35f), .radius = 30}, Fill(-8));
-  Tappable(veil, [&filters] { filters.MenuModeFn(); })->DropFeedback();
+  Tappable(veil, [&filters] {
+    AuctionUIManager::PushSound("cancel");
+    filters.MenuModeFn();
+  })->DropFeedback();
   filters.MenuModeGo = veil->object();
 
   filters.HadaIroRoot = Panel(veil, "ColourMenu", Size(1080, 580))->object();
@@ -56,9 +59,11 @@ void AddMenus(AuctionUIManager& filters, Node page) {
   filters.StarRoot = Panel(veil, "StarMenu", Size(900, 460))->object();
   Object& rarities = Grid(filters.StarRoot, {400, 118}, Fill(32));
   for (int stars = 0; stars <= 5; ++stars) {
-    const auto button =
-        TextButton(rarities, fmt::format("Btn_Stars{}", stars), kCream, stars ? Words() : Words("auction", 1),
-                   Size(400, 118), [&filters, stars] { filters.StarChange(stars); });
+    const auto button = TextButton(rarities, fmt::format("Btn_Stars{}", stars), kCream,
+                                   stars ? Words() : Words("auction", 1), Size(400, 118), [&filters, stars] {
+                                     AuctionUIManager::StarChangeClickSound();
+                                     filters.StarChange(stars);
+                                   });
     if (stars) Stars(button, Center(0, 5, 320, 62), stars);
   }
 }

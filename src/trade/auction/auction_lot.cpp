@@ -83,7 +83,7 @@ std::string AuctionLot::FoodText() const {
 
 std::string AuctionLot::RemainText() const {
   const double minutes = (DateTime::TryParse(limitdate).value_or(DateTime()) - Clock::UtcNow()).TotalMinutes();
-  if (minutes <= 0) return Tr("auction", kEndedText);
+  if (has_ended || minutes <= 0) return Tr("auction", kEndedText);
   if (minutes <= 60) return FormatShortest(std::ceil(minutes)) + Tr("auction", kMinutesText);
   return FormatShortest(std::min(std::ceil(minutes / 60), 24.0)) + Tr("auction", kHoursText);
 }

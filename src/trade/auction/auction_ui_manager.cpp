@@ -62,7 +62,7 @@ void AuctionUIManager::HadaIroChangeModel() {
 
 Task<> AuctionUIManager::HadaIroChangeByIntAdd(int FlickValue) {
   mHadaIro = static_cast<HadaIro>((static_cast<int>(mHadaIro) + FlickValue + kHadaIroCount) % kHadaIroCount);
-  PlaySound("pageturn1");
+  PushSound("pageturn1");
   const float exit_x = FlickValue > 0 ? -kSlideDistance : kSlideDistance;
   co_await TweenAnchoredPosition(PreviewKind->object(), Axis::kX, exit_x, kSlideSeconds).SetEase(Ease::kOutSine);
   RectTransform& rect = RectOf(PreviewKind);
@@ -70,6 +70,9 @@ Task<> AuctionUIManager::HadaIroChangeByIntAdd(int FlickValue) {
   TweenAnchoredPosition(PreviewKind->object(), Axis::kX, 0, kSlideSeconds).SetEase(Ease::kInSine);
   HadaIroChangeModel();
 }
+
+void AuctionUIManager::StarChangeClickSound() { PlaySound("click", AudioState::DefendOverwrite); }
+void AuctionUIManager::PushSound(const char* sound_name) { PlaySound(sound_name); }
 
 void AuctionUIManager::MenuModeFn(Ref<Object> menu) {
   MenuModeGo->SetActive(static_cast<bool>(menu));

@@ -24,6 +24,10 @@ class AuctionUIManager : public Component {
   // Opens HadaIroRoot or StarRoot; nothing closes both.
   void MenuModeFn(Ref<Object> menu = nullptr);
 
+  // Sounds
+  static void StarChangeClickSound();
+  static void PushSound(const char* sound_name);
+
   // Set by the layout
   std::array<Ref<ButtonChangeSpriteControl>, kFilterCount> butChangeSpriteControl;
   Ref<Image> PreviewKind;
