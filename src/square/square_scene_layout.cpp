@@ -22,7 +22,7 @@ struct LevelView {
   float distance, wing_x;  // the truck and the fountain stand this far to the left and right
 };
 constexpr LevelView kViews[kTopLevel] = {
-    {{0, 0, 3.1f}, 13.2f, 5.6f}, {{0, 0, 2.8f}, 14.8f, 7.6f}, {{0, 0, 2.5f}, 16.4f, 8.9f}};
+    {{0, 0, 3.1f}, 14, 5.6f}, {{-0.4f, 0, 2.8f}, 15.6f, 7.4f}, {{-0.5f, 0, 2.5f}, 17.4f, 8.75f}};
 
 const std::vector<Color> kHeartColors = {Rgb(0xff7f9f), Rgb(0xff5c86), Rgb(0xffb3c7)};
 
@@ -76,7 +76,7 @@ Square_MakePairPlaceManager::Place BuildPlace(Object& row, int number) {
   Object& root = row.AddChild(fmt::format("PairPlace{}", number));
   SpawnModel("square/arbour", root);
   Object& bed = Named("square_bed", Hidden(SpawnModel("square/bed", root)));
-  Object& face = Hidden(root.AddChild("BornHeart_Canvas", {0, 1.62f, -0.35f})).SetLocalScale(0.0075f);
+  Object& face = Hidden(root.AddChild("BornHeart_Canvas", {0, 1.8f, -0.35f})).SetLocalScale(0.0075f);
   face.layer = kUiLayer;
   face.Add<Canvas>(Canvas::Space::kWorld)->takes_taps = false;
   RectOf(face).SetSize({120, 120});
@@ -117,6 +117,12 @@ void BuildSurroundings(const PigStage& stage, Square_GameDirector& director, Obj
   Object& scenery = *stage.scenery;
   Object& park = SpawnModel("square/park", scenery);
   stage.weather->PigCenterLight = park.Find("Lamps");
+  ParticleEffect fireflies = Twinkles({20, 1.6f, 5}, 7);
+  fireflies.shape = ParticleShape::kGlow;
+  fireflies.additive = true;
+  fireflies.lifetime = {3, 5};
+  fireflies.speed = 0.1f;
+  AddParticles(stage.weather->PigCenterLight, "Fireflies", fireflies, {0, 1.2f, kPlaceZ});
   AddParticles(scenery, "Petals",
                {.shape = ParticleShape::kPetal,
                 .colors = {kWhite, Rgb(0xffc2d4), Rgb(0xffa3bf)},
@@ -210,11 +216,11 @@ void BuildPairParticle(Object& place) {
 }
 
 void BuildBirthParticle(Object& place) {
-  constexpr Vec3 kHeart{0, 1.6f, -0.6f};
+  constexpr Vec3 kHeart{0, 1.8f, 0.3f};
   const std::pair<ParticleShape, std::vector<Color>> kShowers[] = {
       {ParticleShape::kHeart, kHeartColors},
       {ParticleShape::kSparkle, {Rgb(0xfff3a0), kWhite, Rgb(0xffd23f)}},
-      {ParticleShape::kPetal, {kWhite, Rgb(0xffc2d4), Rgb(0xbfe6f5)}}};
+      {ParticleShape::kPetal, {kWhite, Rgb(0xffc2d4)}}};
   for (const auto& [shape, colors] : kShowers) {
     AddParticles(place, "BirthParticle",
                  {.shape = shape,
@@ -222,7 +228,8 @@ void BuildBirthParticle(Object& place) {
                   .burst = 26,
                   .lifetime = {1.8f, 2.8f},
                   .speed = {2, 6},
-                  .spread = 120,
+                  .direction = {0, 1, 0.4f},
+                  .spread = 100,
                   .gravity = 1.2f,
                   .drag = 2.2f,
                   .wobble = 0.25f,

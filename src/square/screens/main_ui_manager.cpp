@@ -62,6 +62,7 @@ Task<> Screens::PigInfoPopup(Ref<Square_PigController> pig, bool firstVaccinatio
   const std::string kind = InfoMainView.kind->GetText();
   InfoMainView.kind->SetText(fmt::format("<size={}>{}</size>", Utf16Length(kind) < kLongKindName ? 45 : 38, kind));
   InfoMainView.name->SetText(data.name);
+  InfoMainView.name->object().Parent()->SetActive(!data.name.empty());
   InfoMainView.ShowWeight(data.bType, data.nType, data.weight);
   InfoMainView.time->SetText(GrowStopTimeData(data));
   InfoMainView.ShowSex(data.sex, data.isRental == 1 ? "other_no" : stored.isPair == 1 ? "mating_end" : "mating_no");

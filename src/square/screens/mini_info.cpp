@@ -1,6 +1,6 @@
 #include "square/screens/mini_info.h"
 
-#include "gamestate/owner.h"
+#include "gamestate/pig_data_manager.h"
 #include "square/square_pig_generate.h"
 
 namespace marl {
@@ -18,6 +18,7 @@ void Square_UIMiniPIgInfoManager::ShowData(int id) {
   if (id != kProfilePage) return;
   FillProfile(pig.data,
               gamestate::Store().GetPigData(pig.data.no).value_or(pig.data).isPair == 1 ? "mini_end" : "mini");
+  if (pig.data.name.empty()) PigNameText->SetText(PigDataManager::GetInstance().GetPigAbout(pig.data.bType).value().name);
 }
 
 void Square_MiniUIManagerSystem::MiniInfoShow() {

@@ -20,7 +20,7 @@ using Register = Square_PairManager;
 using View = Square_PigView;
 
 constexpr Color kBlush = Rgb(0xffdfe6), kPowder = Rgb(0xd3ecfa), kRose = Rgb(0xd9486e);
-constexpr Vec2 kKindCell{250, 290};
+constexpr Vec2 kKindCell{290, 384};
 
 Words Land(int key) { return {"land", key}; }
 const Words kOk = Land(1004), kBack = Land(1005), kWeight = Land(1007), kOwner = Land(35);
@@ -87,15 +87,15 @@ Handler RowTap(Action action) {
 
 View KindCard(Node list, std::string name, Color fill) {
   View view{.root = Card(list, std::move(name), Size(kKindCell.x, kKindCell.y))->object()};
-  AddStanding(view, view.root, 170, fill);
-  AddStars(view, view.root, Bottom(0, 14, 190, 36));
+  AddStanding(view, view.root, 250, fill);
+  AddStars(view, view.root, Bottom(0, 18, 220, 44));
   return view;
 }
 
 Object& AddKindPage(Object& body, std::string name, Words title, Square_UIPool& pool) {
   Object& page = Group(body, std::move(name));
   Label(page, std::move(title), TopStrip(60), {.color = kRose});
-  pool.scrollContent = ScrollGrid(page, "Kinds", kKindCell, Fill({0, 0, 0, 72}));
+  pool.scrollContent = ScrollRow(page, "Kinds", Fill({0, 50, 0, 90}));
   AddEmptyNote(pool, page, Land(1012));
   return page;
 }
@@ -169,8 +169,8 @@ void AddMatingPopup(Object& canvas, Ref<Screens> screens) {
       Named("BreedingTime", ValueRow(mating.body, Land(1018), BottomLeft(0, 10, 610, kRowHeight)));
 
   const auto well = Well(mating.body, "MatingKind_Group", Fill({650, 10, 0, 0}));
-  Label(well, Land(1019), TopStrip(70, 30, 20), {.color = kRose});
-  screens->matingKindPigUIPool.scrollContent = ScrollGrid(well, "Kinds", kKindCell, Fill({4, 10, 4, 124}), 10);
+  Label(well, Land(1019), TopStrip(64, 12, 20), {.color = kRose});
+  screens->matingKindPigUIPool.scrollContent = ScrollRow(well, "Kinds", Fill({12, 6, 12, 76}));
   screens->matingKindPigUIPool.build_row = [screens](int) {
     return KindCard(screens->matingKindPigUIPool.scrollContent->content, "Img_MatingKind", Rgb(0xfff1c2));
   };
@@ -337,7 +337,8 @@ void AddButtons(Object& canvas, Ref<Screens> screens) {
 
 void AddShows(Object& canvas) {
   const auto lesson = canvas.Add<Square_TutorialAnimation>();
-  lesson->PairTutorialClose = Hidden(Blocker(canvas, "PairTutorial"))->object();
+  lesson->PairTutorialClose = Hidden(Group(canvas, "PairTutorial"));
+  Blocker(lesson->PairTutorialClose);
   MainButton(lesson->PairTutorialClose, "Btn_LessonOk", Land(1042), Bottom(0, 40, 340, kButtonHeight),
              {lesson, &Square_TutorialAnimation::TouchPairTutorialEnd});
   lesson->FingerSprite = Hidden(Group(canvas, "Finger", Size(10, 10)));

@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_tweens.h"
+#include "engine/canvas/layout.h"
 #include "gamestate/pig_data_manager.h"
 #include "pigs/pig_information_control.h"
 #include "ui/popups/common_animation.h"
@@ -12,6 +13,13 @@ namespace marl {
 namespace {
 
 PigDataManager& Pigs() { return PigDataManager::GetInstance(); }
+
+void CentreShortRow(ScrollView& view) {
+  Insets& padding = view.content->Get<LayoutGroup>()->padding;
+  padding.left = padding.right;
+  UpdateLayout(view.object());
+  padding.left += std::max(0.f, RectOf(view).Size().x - RectOf(*view.content).Size().x) / 2;
+}
 
 }  // namespace
 
@@ -73,6 +81,7 @@ std::span<const Square_PigView> Square_UIPool::ShowRows(size_t count) {
   }
   for (size_t index = 0; index < uiObject.size(); ++index) uiObject[index].root->SetActive(index < count);
   if (empty_note) empty_note->SetActive(count == 0);
+  if (scrollContent->horizontal) CentreShortRow(*scrollContent);
   scrollContent->ScrollToStart();
   return {uiObject.data(), count};
 }

@@ -1,5 +1,6 @@
 // `establish`: turns an owner who has just registered into one who has played for some days, and accepts the download.
 #include "datastore/numbers.h"
+#include "engine/base/text.h"
 #include "gamestate/building_data_manager.h"
 #include "gamestate/life_cycle_manager.h"
 #include "gamestate/obstacle_data_manager.h"
@@ -30,8 +31,8 @@ void ArrangeOwner() {
   }
 }
 
-void ArrangePlaces() {
-  for (const int item_no : {8, 101, 102, 103, 104, 105, 106, 6, 400, 9, 200}) {
+void ArrangePlaces(const std::vector<int>& expansions) {
+  for (const int item_no : expansions) {
     Store().SetUserItemNum(item_no, 1);
     BuildingDataManager::GetInstance().StartConstructionFor(item_no);
   }
@@ -76,13 +77,18 @@ std::vector<int> ArrangePigs() {
   return numbers;
 }
 
+// enlarge-square ITEM: buys and builds the square's steps up to that one.
+const Command enlarge_square("enlarge-square", 1, 1, [](Driver&, const Words& words) {
+  for (int item_no = item::kSquareFirst + 1; item_no <= ParseInt(words[0].text); ++item_no) ArrangePlaces({item_no});
+});
+
 const Command establish("establish", 0, 0, [](Driver& driver, const Words&) {
   // By then the master data is there, and the download has not yet decided which content to use.
   if (!driver.WaitUntil([] { return LifeCycleManager::IsStarted; })) Fail("the start-up did not get to its sync");
   std::vector<int> pigs;
   Store().Transaction([&] {
     ArrangeOwner();
-    ArrangePlaces();
+    ArrangePlaces({8, 101, 102, 103, 104, 105, 106, 6, 400, 9, 200});
     pigs = ArrangePigs();
   });
   gamestate::upcalls().RefreshRankIcon();
