@@ -7,6 +7,7 @@
 #include "farm/pig/farm_pig_generator.h"
 #include "gamestate/owner.h"
 #include "pigs/camera_controller.h"
+#include "square/square_plan.h"
 #include "tests/play/driver/driver.h"
 
 namespace marl::drive {
@@ -127,14 +128,17 @@ const Command watch("watch-pigs", 1, 1, [](Driver& driver, const Words& words) {
   std::map<int, Diary> diaries;
   std::map<std::string_view, int> frames_in_state;
   for (const double end = Time::Elapsed() + Number(words[0]); Time::Elapsed() < end; driver.Step()) {
-    for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs()) {
+    for (const auto& pig : PigSystem_Generate::Current->Pigs()) {
+      if (pig->IsStationed() || pig->LevelInt == PigSystem_PigController::kCleanerLevel) continue;
       Diary& diary = diaries[pig->data.no];
       const Vec3 here = pig->object().Position();
       if (std::exchange(diary.state, pig->current_state) != pig->current_state) diary.state_since = Time::Elapsed();
       if (glm::distance(here, diary.place) > 1) diary.place = here, diary.place_since = Time::Elapsed();
       ++frames_in_state[StateName(diary.state)];
-      const bool is_out =
-          !Farm_GameDirector::Instance->Floor(pig->data.place).Grown(0.45f).Contains(here) || here.y < -0.05f;
+      const MinMaxData floor = pig->data.place == PigPlace::LAND
+                                   ? square_plan::Floor(PigSystem_GameDirector::Current->expansionLevel)
+                                   : Farm_GameDirector::Instance->Floor(pig->data.place);
+      const bool is_out = !floor.Grown(0.45f).Contains(here) || here.y < -0.05f;
       if (is_out || Time::Elapsed() - diary.state_since > kLongestState ||
           Time::Elapsed() - diary.place_since > kLongestStay) {
         Fail(fmt::format("pig {} is {} at {:.2f} {:.2f} {:.2f} in state {}", pig->data.no, is_out ? "outside" : "stuck",
