@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kOpenDelay = 0.75f, kIgnoreTapSeconds = 0.5f;
 constexpr int kWelcomeText = 78, kAskNameText = 79, kNextText = 82;
+constexpr int kOkText = 9;  // "overlay"
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void Loading_PelmoPopopController::ShowNextMessage() {
   if (messages_.empty() || messages_.front().empty()) return ClosePopup();
   message_text->SetText(messages_.front());
   messages_.pop_front();
-  button_text->SetText(messages_.empty() ? "OK" : Tr("loading", kNextText));
+  button_text->SetText(messages_.empty() ? Tr("overlay", kOkText) : Tr("loading", kNextText));
   DelaySeconds(kIgnoreTapSeconds, [this] { can_tap_ = true; });
 }
 

@@ -24,22 +24,39 @@ icu::UnicodeString ToUtf16(std::u32string_view text) {
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FA; }
+bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+icu::BreakIterator& BreakerFor(std::u32string_view text) {
+  const auto make = [](const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+  };
+  // The strict Japanese rules keep small kana, long-vowel marks and closing signs off line starts.
+  static const auto by_character = make("ja@lb=strict"), by_phrase = make("ja@lb=strict;lw=phrase");
+  return std::ranges::any_of(text, IsKana) ? *by_phrase : *by_character;
+}
+
+// Whether a break that the general rules allow before `text[at]` would read badly.
+bool IsAwkwardBreak(std::u32string_view text, size_t at) {
+  if (IsBlank(text[at - 1])) return false;
+  // Korean breaks between words, and its particles stay with numbers and Latin names.
+  if (IsHangul(text[at]) || IsHangul(text[at - 1])) return true;
+  // Chinese breaks anywhere, but should not leave a character or two on a line of their own.
+  constexpr size_t kShortestLastLine = 4;
+  return IsHan(text[at]) && IsHan(text[at - 1]) && std::min(text.find(U'\n', at), text.size()) - at < kShortestLastLine;
+}
 
 std::vector<bool> FindBreaks(std::u32string_view text) {
-  // The strict Japanese rules keep small kana, long-vowel marks and closing signs off line starts.
-  static const std::unique_ptr<icu::BreakIterator> breaker = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    return std::unique_ptr<icu::BreakIterator>(
-        icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
-  }();
+  icu::BreakIterator& breaker = BreakerFor(text);
   std::vector<bool> breaks(text.size());
   const icu::UnicodeString utf16 = ToUtf16(text);
-  breaker->setText(utf16);
-  int32_t next = breaker->next();
+  breaker.setText(utf16);
+  int32_t next = breaker.next();
   for (int32_t i = 0, unit = 0; i < std::ssize(text); unit += text[i++] > 0xFFFF ? 2 : 1) {
     if (unit != next) continue;
-    breaks[i] = !(IsHangul(text[i]) && IsHangul(text[i - 1]));  // Korean breaks between words.
-    next = breaker->next();
+    breaks[i] = !IsAwkwardBreak(text, i);
+    next = breaker.next();
   }
   return breaks;
 }

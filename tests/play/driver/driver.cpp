@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/text/localization_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -129,7 +130,8 @@ void Driver::Release() {
 }
 
 std::filesystem::path Driver::SavePicture(const std::filesystem::path& name) {
-  const auto file = ShareDir().parent_path().parent_path() / "shots" / name;
+  const std::string& language = LocalizationManager::Instance().language;
+  const auto file = ShareDir().parent_path().parent_path() / "shots" / (language == "en" ? "" : language) / name;
   std::filesystem::create_directories(file.parent_path());
   CaptureScreen().SavePng(file);
   return file;

@@ -44,7 +44,7 @@ class Driver {
   void Release();
   Vec2 PointerPosition() const { return pointer_; }
 
-  // A relative name lies in build/<preset>/shots/.
+  // A relative name lies in build/<preset>/shots/, or in a folder there for each language but English.
   std::filesystem::path SavePicture(const std::filesystem::path& name);
 
   http::Recorder requests;
