@@ -38,7 +38,8 @@ Object& BuildForm(Object& screen, int title, const ButtonPlan& confirm) {
 Migration::Panel BuildPanel(Object& popup, const char* name, Vec2 size, Words title, Tone tone) {
   Object& root = Group(popup, name);
   Dimmer(root);
-  const auto panel = Popup(root, {.size = size, .title = title, .buttons = {Main("Btn_Ok", {"overlay", 9})}, .tone = tone});
+  const auto panel =
+      Popup(root, {.size = size, .title = title, .buttons = {Main("Btn_Ok", {"overlay", 9})}, .tone = tone});
   return {root, panel.title, Label(panel.body, "", Fill(), {.size = 38}), panel.buttons[0]};
 }
 

@@ -35,10 +35,12 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
 TEST(TextLayout, BreaksWhereEachLanguageAllows) {
   EXPECT_THAT(Lines("round pink pigs", 6.5f), ElementsAre("round pink ", "pigs"));
   EXPECT_THAT(Lines("a\n\nb\n", 9), ElementsAre("a", "", "b", ""));
-  EXPECT_THAT(Lines("ぶたです。はい", 4), ElementsAre("ぶたで", "す。はい"));
+  EXPECT_THAT(Lines("牧場に戻しますか？", 7), ElementsAre("牧場に", "戻しますか？"));
+  EXPECT_THAT(Lines("到商店买一台新的。", 7), ElementsAre("到商店买一", "台新的。"));
   EXPECT_THAT(Lines("あいう「え」", 4), ElementsAre("あいう", "「え」"));
   EXPECT_THAT(Lines("あいうしょー", 4), ElementsAre("あいう", "しょー"));
   EXPECT_THAT(Lines("돼지 농장입니다", 5), ElementsAre("돼지 ", "농장입니다"));
+  EXPECT_THAT(Lines("돼지 10마리", 4), ElementsAre("돼지 ", "10마리"));
   EXPECT_THAT(Lines("WW", 0), ElementsAre("W", "W"));
 }
 
