@@ -62,6 +62,7 @@ class Rovo_CameraController : public Component {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  void OnApplicationPause(bool paused) override { ReleasedEvent(); }
 
   void SingleFingerTransformHandler(Vec2 pos);
   void MultiManipulationTransformedHandler(const TwoFingerChange& change);

@@ -42,6 +42,8 @@ class PigSystem_FingerController : public Component {
 
  private:
   void Start() override;
+  // Minimising takes the fingers away without a release.
+  void OnApplicationPause(bool paused) override { UnLockTouchFinger(); }
   void LockAllBut(const Object& prop);
   void UnLockTouchFinger();
 };

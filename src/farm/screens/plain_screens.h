@@ -36,6 +36,11 @@ class Farm_ButtonPush : public Component {
   void closeFoodMenu() { Slide("FoodMenu", false); }
   void openMenu() { Slide("Menu", true); }
   void closeMenu() { Slide("Menu", false); }
+  void ShowPig() {}
+  void SelectFood() {}
+  void GeneratePig() {}
+  void shukkaYes() {}
+  void shukkaNo() {}
 
  private:
   static void Slide(std::string_view menu, bool in);
