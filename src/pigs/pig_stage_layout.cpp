@@ -213,7 +213,7 @@ Ref<PigletGenerate> BuildPigletPreview() {
   camera->background = kClear;
   camera->shadows = false;
   camera->outline_scale = 3;
-  eye.AddChild("Mount", {0, -0.52f, 4}).SetEuler({0, 212, 0});
+  eye.AddChild("Mount", {0, -0.52f, 4}).SetEuler({0, 150, 0});
   return preview;
 }
 
