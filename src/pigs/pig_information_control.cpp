@@ -6,13 +6,14 @@
 #include "gamestate/other_data_manager.h"
 #include "gamestate/pig/pig_rules.h"
 #include "gamestate/pig_data_manager.h"
+#include "ui/kit/place_text.h"
 
 namespace marl {
 namespace {
 
 using Info = PigSystem_PigInfomationControl;
 
-constexpr int kMealsUnit = 9, kEatsAnything = 90;         // "common"
+constexpr int kEatsAnything = 90;                         // "common"
 constexpr int kHours = 42, kMinutes = 43, kSeconds = 44;  // "farm"
 
 PigDataManager& PigStore() { return PigDataManager::GetInstance(); }
@@ -38,7 +39,7 @@ std::string Info::GetPigNameData(const PigData& data) {
 }
 
 std::string Info::CallEatFrequency(const PigData& data) {
-  return fmt::format("{} {}", data.food.empty() ? 0 : PigStore().GetEatCount(data.no), Trim(Tr("common", kMealsUnit)));
+  return FormatTimes(data.food.empty() ? 0 : PigStore().GetEatCount(data.no));
 }
 
 std::string Info::PigBodyInfo(const PigData& data, std::string_view enmuKind) {

@@ -212,6 +212,7 @@ Ref<PigletGenerate> BuildPigletPreview() {
   camera->culling_mask = LayerBit(pig_layer::kPreview);
   camera->background = kClear;
   camera->shadows = false;
+  camera->own_light = true;
   camera->outline_scale = 3;
   eye.AddChild("Mount", {0, -0.52f, 4}).SetEuler({0, 150, 0});
   return preview;

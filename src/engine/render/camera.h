@@ -66,6 +66,7 @@ class Camera : public Copyable<Camera>, public Listed<Camera> {
   Color background = Rgb(0x9fdcf5);
   std::optional<Color> horizon;  // when set, the background runs into this colour at the horizon
   bool shadows = true;
+  bool own_light = false;   // lit by plain daylight, whatever the scene's lighting: for portraits
   float outline_scale = 1;  // close-ups look better with more
 };
 

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/lighting.h"
 
 namespace marl {
 namespace {
@@ -71,7 +72,10 @@ void RenderCameras(const std::vector<Camera*>& cameras, RenderTexture& target) {
     ClearArea({0, 0, target.Size().x, target.Size().y}, first && first->target ? kClear : kBlack);
   }
   for (size_t done = 0; CameraPass & pass : passes) {
+    const Lighting scene_light = SceneLighting();
+    if (cameras[done]->own_light) SceneLighting() = {};
     pass.Draw();
+    SceneLighting() = scene_light;
     if (++done == smooth_passes) target.Resolve();
   }
 }

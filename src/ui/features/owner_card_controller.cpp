@@ -16,7 +16,7 @@ namespace {
 
 using gamestate::Store;
 
-constexpr int kTimesText = 9, kDaysText = 135, kEarnedText = 137, kRankText = 149;
+constexpr int kEarnedText = 137, kRankText = 149;
 constexpr int kRemainingText = 28;  // of the "board" texts
 constexpr int kDarkCardRank = 6;
 constexpr Color kUnearned{0, 0, 0, 0.39215687f};
@@ -106,11 +106,11 @@ void OwnerCardController::Open(const Profile& profile) {
   mOwnerRank = profile.rank;
   owner_name_text->SetText(profile.name);
   owner_rank_text->SetText(fmt::format("{}  {}", Tr("common", kRankText), profile.rank));
-  play_day_text->SetText(std::to_string(profile.days) + Tr("common", kDaysText));
+  play_day_text->SetText(FormatDays(profile.days));
   ship_kind_num_text->SetText(fmt::format("{}/{}", profile.kinds, BookKindCount()));
   total_point_text->SetText(std::to_string(profile.points) + "pt");
   ranking_text->SetText(profile.ranking > 0 ? FormatPlace(profile.ranking) : "-");
-  pair_num_text->SetText(std::to_string(profile.pairings) + Tr("common", kTimesText));
+  pair_num_text->SetText(FormatTimes(profile.pairings));
   SetCardTextColor(profile.rank);
   rank_image->sprite = RankIcon(profile.rank);
   panel->sprite = GetCardSprite(true, profile.rank);

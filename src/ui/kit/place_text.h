@@ -1,4 +1,4 @@
-// Places in a ranking, as a language writes them: 1st, 22nd, 113th.
+// Places and counts, as a language writes them: 1st, 22nd, 113th; 1 day, 2 days.
 #pragma once
 
 #include <string>
@@ -15,5 +15,8 @@ inline std::string PlaceSuffix(int place) {
 }
 
 inline std::string FormatPlace(int place) { return std::to_string(place) + PlaceSuffix(place); }
+
+inline std::string FormatTimes(int count) { return std::to_string(count) + Tr("common", count == 1 ? 1090 : 9); }
+inline std::string FormatDays(int count) { return std::to_string(count) + Tr("common", count == 1 ? 1091 : 135); }
 
 }  // namespace marl
