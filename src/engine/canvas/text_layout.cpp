@@ -24,7 +24,7 @@ icu::UnicodeString ToUtf16(std::u32string_view text) {
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
-bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FA; }
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x3096; }
 bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
 icu::BreakIterator& BreakerFor(std::u32string_view text) {
@@ -34,7 +34,7 @@ icu::BreakIterator& BreakerFor(std::u32string_view text) {
   };
   // The strict Japanese rules keep small kana, long-vowel marks and closing signs off line starts.
   static const auto by_character = make("ja@lb=strict"), by_phrase = make("ja@lb=strict;lw=phrase");
-  return std::ranges::any_of(text, IsKana) ? *by_phrase : *by_character;
+  return std::ranges::any_of(text, IsHiragana) ? *by_phrase : *by_character;
 }
 
 // Whether a break that the general rules allow before `text[at]` would read badly.
@@ -42,6 +42,8 @@ bool IsAwkwardBreak(std::u32string_view text, size_t at) {
   if (IsBlank(text[at - 1])) return false;
   // Korean breaks between words, and its particles stay with numbers and Latin names.
   if (IsHangul(text[at]) || IsHangul(text[at - 1])) return true;
+  // The dictionary of phrases misreads words that are spelt in hiragana; after a particle is safe.
+  if (IsHiragana(text[at - 1])) return std::u32string_view(U"をはがにのでとへやてらば").find(text[at - 1]) == text.npos;
   // Chinese breaks anywhere, but should not leave a character or two on a line of their own.
   constexpr size_t kShortestLastLine = 4;
   return IsHan(text[at]) && IsHan(text[at - 1]) && std::min(text.find(U'\n', at), text.size()) - at < kShortestLastLine;
