@@ -62,7 +62,7 @@ void Loading_GameDirectorController::ButtonManager() {
 void Loading_GameDirectorController::GreetNewOwner() {
   // With the button gone, the line that points at it would mislead.
   load_status_text->SetText(Tr("loading", kGuideIsComingText));
-  DelaySeconds(kGuideDelay, [this] {
+  DelayMethod(kGuideDelay, [this] {
     LifeCycleManager::SetEventLog("start_tutorial_1");
     StartLoadingTextManager(false);
     pelmo_tutorial->ShowTutorial([self = Ref(this)] { self->ShowRegistOwnerInfo(); });

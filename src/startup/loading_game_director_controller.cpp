@@ -29,7 +29,6 @@ void Loading_GameDirectorController::Awake() {
 }
 
 void Loading_GameDirectorController::Start() {
-  LocalizationManager::Instance().SetFileName("loading");
   const int owner_no = preferences::GetInt(startup::kOwnerNoPreference);
   version_no_text->SetText(
       fmt::format("ver{}\nID:{}", Util::GetBuildVersion(), owner_no == 0 ? "" : Util::GetOwnerID(owner_no)));

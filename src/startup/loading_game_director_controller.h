@@ -24,6 +24,7 @@ class Loading_GameDirectorController : public Component {
   // A steady status text says that a request is running.
   void ControLoadingTextForceAnimation();
   void ShowError(int code, Action handler = {});
+  void DelayMethod(float seconds, Action handler) { DelaySeconds(seconds, std::move(handler)); }
   void PlayMovie();
   void AndroidBackBtn();
 

@@ -67,6 +67,7 @@ void BuildMigrationPopup(Object& canvas, Ref<Loading_GameDirectorController> dir
   popup->load_id_input = TextInput(fetching, "Id", Loading(88), Height(100));
   LeftLabel(fetching, Loading(53), Height(50), 34);
   popup->load_password_input = TextInput(fetching, "Password", Loading(85), Height(100));
+  popup->regist_password_input->secret = popup->load_password_input->secret = true;
   Label(fetching, Loading(1023), Height(100), {.size = 32, .color = kAlert});
 
   popup->fbauth_obj = Group(popup.body, "SignIn");

@@ -1,3 +1,4 @@
+#include "content/text/language_manager.h"
 #include "startup/fade_controller.h"
 #include "startup/loading_game_director_controller.h"
 #include "startup/loading_layouts.h"
@@ -55,6 +56,7 @@ void BuildLoadingScene() {
 
   Object& canvas = ScreenCanvas();
   canvas.Add<ButtonSoundControl>();
+  canvas.Add<Rovo_LanguageManager>()->CallLanguageFileName = {"loading", "farm", "downloadfile"};
   BuildLogo(canvas);
   BuildButtons(canvas, director);
   director->load_status_text = Named("Status", Caption(canvas, "", Bottom(0, 26, 1000, 66), 42));

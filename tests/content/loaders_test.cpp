@@ -68,6 +68,19 @@ TEST_F(Loaders, BrokenContentShowsOneErrorAndLeadsBackToLoading) {
   EXPECT_EQ(screens_.Take(), "error 108; LoadingScene");
 }
 
+TEST_F(Loaders, TheLuckyPigShowersStarsOnlyOnCueAndEachTime) {
+  Enter("BookScene");
+  Object& pig = SpawnPig(514);
+  const auto stars = pig.GetAllInChildren<ParticleSystem>().at(0);
+  for (int cue = 0; cue < 2; ++cue) {
+    RunFor(4);
+    EXPECT_EQ(stars->ParticleCount(), 0);
+    pig.Get<Rovo_LoadingAssetBundleFBXAnimation>()->ControlParticle(true);
+    RunFor(0.5f);
+    EXPECT_GT(stars->ParticleCount(), 0);
+  }
+}
+
 TEST_F(Loaders, TheBrothersParticlesFadeOneAfterAnother) {
   Enter("FarmScene");
   const auto control = SpawnPig(553).Get<Rovo_LoadingAssetBundleFBXAnimation>()->AniStatesControl;

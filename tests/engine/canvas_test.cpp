@@ -243,6 +243,25 @@ TEST_F(CanvasTest, AnInputFieldEditsFiltersAndEnds) {
   EXPECT_THAT(ended, ElementsAre("豚abc<b", "12", "12"));
 }
 
+TEST_F(CanvasTest, ASecretIsNeitherShownNorCopied) {
+  Object& box = AddBox(Root(), {0, 0}, {400, 100});
+  const auto field = box.Add<InputField>();
+  field->label = AddElement(box, "Text").Add<Text>();
+  field->secret = true;
+
+  Tap(box);
+  input::TypeText("pig");
+  RunFor(0.1f);
+  EXPECT_EQ(field->label->PlainText(), "●●g");
+  RunFor(1);
+  EXPECT_EQ(field->label->PlainText(), "●●●");
+  Clipboard::SetText("before");
+  for (const EditKey key : {EditKey::kSelectAll, EditKey::kCopy}) input::PressKey(key);
+  RunFor(0.1f);
+  EXPECT_EQ(Clipboard::Text(), "before");
+  EXPECT_EQ(field->GetText(), "pig");
+}
+
 TEST_F(CanvasTest, ADropdownOpensAboveItsNeighboursAndCloses) {
   Object& box = AddBox(Root(), {0, 200}, {400, 100});
   AddBox(Root(), {0, -100}, {800, 500});

@@ -50,6 +50,19 @@ END
 play a <<<$'tap Start_Button\ntap Btn_Download\nwait-scene MapScene'
 expect_device_like_server
 
+echo "So does a connection that breaks in mid-file, with other bundles already fetched."
+rm "$device"/*.bundle
+play a <<END
+tap Start_Button
+expect Btn_Download
+fail /ab/v17/android/$(basename "$served"/android/pigs_a_*) cut
+tap Btn_Download
+confirm-error 108
+tap Btn_Download
+wait-scene MapScene
+END
+expect_device_like_server
+
 echo "A damaged bundle is thrown away with the rest, and the download is offered again."
 publish 4
 cp "$served/android/$bundle" "$work/sound"

@@ -20,6 +20,7 @@ tap Error/Btn_Ok
 tap Register/Password
 type "truffle_99"
 shot migration_register.png
+expect-no Register/Password "truffle"
 tap Btn_Send
 expect-text loading 45
 wait 0.5
@@ -49,6 +50,7 @@ type "$id"
 tap Fetch/Password
 type "truffle_98"
 shot migration_fetch.png
+expect-no Fetch/Password "truffle"
 tap Btn_Load
 expect-text loading 59
 wait 0.5

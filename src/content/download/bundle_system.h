@@ -28,6 +28,16 @@ class Rovo_AssetBundleSystem : public Rovo_Singleton<Rovo_AssetBundleSystem> {
   paths::Path root_;
 };
 
+struct RovoAddressablesLoadPath {
+  // Where the loader opens the bundles.
+  static paths::Path LoadPath() { return Rovo_AssetBundleSystem::Instance().NewDecryptorPath(); }
+};
+
+struct RovoAddressablesBuildPath {
+  // Where a content build that is given no folder would leave them. marl-bake always has one.
+  static paths::Path BuildPath() { return std::filesystem::absolute("AssetBundles/AddressablesAB"); }
+};
+
 // The files "*.bundle" and "catalog_*.json" of a folder, sorted; none when it does not exist.
 std::vector<paths::Path> ListBundles(const paths::Path& folder);
 std::vector<paths::Path> ListCatalogs(const paths::Path& folder);

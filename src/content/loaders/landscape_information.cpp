@@ -24,7 +24,7 @@ void TurnParts(Object& snow, float pitch) {
 Object& SpawnSeasonalTree(Ref<Object> parent, Vec3 local_position, float yaw, float scale) {
   Object& tree = SpawnModel("seasons/tree", parent, local_position, yaw, scale);
   const auto information = tree.Add<Rovo_LandscapeInformation>();
-  information->TreeObject = tree.Get<Renderer>();
+  information->GetSelfMesh();
   information->TreeObject->SetMaterial(Rovo_LandscapeManager::Instance().CommonTreeMaterial);
   information->ChangeTree();
   return tree;
@@ -96,7 +96,7 @@ void Rovo_LandscapeInformation::AddSnow() {
   }
 }
 
-void Rovo_LandscapeSystem::Start() {
+void Rovo_LandscapeSystem::ChangeSceneLandscape() {
   for (const auto& information : GetLandscapeInformation) {
     information->ChangeSky();
     information->ChangeTree();

@@ -19,6 +19,10 @@ class Rovo_LandscapeInformation : public Component {
   void ChangeTree();
   void ChangeSky();
 
+  void GetSelfMesh() { TreeObject = Get<Renderer>(); }
+  bool checkChooseSkyCamera() const { return static_cast<bool>(SkyCamera); }
+  bool checkChooseTreeObject() const { return static_cast<bool>(TreeObject); }
+
   Ref<Renderer> TreeObject;
   Ref<Camera> SkyCamera;
   // Without these, the change waits for a Rovo_LandscapeSystem.
@@ -32,13 +36,14 @@ class Rovo_LandscapeInformation : public Component {
 // Applies the landscape to all that it lists when the scene starts.
 class Rovo_LandscapeSystem : public Component {
  public:
+  void ChangeSceneLandscape();
   void ManualGetLandscapeInformation();  // lists all that lie under the objects
 
   std::vector<Ref<Object>> GetLandscapeInformationObj;
   std::vector<Ref<Rovo_LandscapeInformation>> GetLandscapeInformation;
 
  private:
-  void Start() override;
+  void Start() override { ChangeSceneLandscape(); }
 };
 
 }  // namespace marl

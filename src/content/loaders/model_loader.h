@@ -23,6 +23,7 @@ class Rovo_LoadAssetBundleFBX : public Tracked, public Rovo_Singleton<Rovo_LoadA
   // Templates to instantiate at once. A failure shows error 108 and gives an empty "New Game Object".
   Object& LoadPigObject(int nType, const std::string& states = "");
   Object& LoadPigObject(const std::string& three_digits);
+  Object& LoadPigObject1(int nType) { return LoadPigObject(nType); }
   Object& LoadFoodObject(const std::string& three_digits);
   // Gives one load back. Optional: the scene's end frees them all.
   void FreedAssetBundle(int useClass, const std::string& name);

@@ -56,6 +56,7 @@ const ClipList& Rovo_LoadingAssetBundleFBXAnimation::LoadClips(const std::string
 void Rovo_LoadingAssetBundleFBXAnimation::AttachParticles(const PigParticleSet& set) {
   Object& group = AddSpecialParticle->AddChild("SpecialParticle");
   if (Scenes::ActiveName() == "BookScene") group.layer = kBookLayer;
+  group.SetActive(!set.on_cue);
   particles_.push_back(group);
   if (set.fades) AniStatesControl = group.Add<Farm_ParticleAnimationStatesControl>();
   for (const ParticleEffect& effect : set.effects) {
@@ -67,7 +68,13 @@ void Rovo_LoadingAssetBundleFBXAnimation::AttachParticles(const PigParticleSet& 
 }
 
 void Rovo_LoadingAssetBundleFBXAnimation::ControlParticle(bool states) {
-  for (const auto& particle : particles_) particle->SetActive(states);
+  for (const auto& group : particles_) {
+    group->SetActive(states);
+    // An effect that has played out plays again.
+    for (const auto& system : group->GetAllInChildren<ParticleSystem>(Search::kActive)) {
+      if (states && !system->IsEmitting()) system->Play();
+    }
+  }
 }
 
 }  // namespace marl

@@ -18,8 +18,14 @@ ParticleEffect Rising(ParticleShape shape, std::vector<Color> colors, float rate
           .world_space = true};
 }
 
+ParticleEffect Once(ParticleEffect effect, float seconds) {
+  effect.loop = false;
+  effect.duration = seconds;
+  return effect;
+}
+
 PigParticleSet Aura(ParticleShape shape, Color color) {
-  return {{Rising(shape, {color}, 12), Rising(ParticleShape::kSparkle, {kWhite, color}, 6)}, true};
+  return {.effects = {Rising(shape, {color}, 12), Rising(ParticleShape::kSparkle, {kWhite, color}, 6)}, .fades = true};
 }
 
 }  // namespace
@@ -37,8 +43,12 @@ const PigParticleSet* SpecialParticles(const std::string& model_name) {
           .spread = 28,
           .size = {0.22f, 0.34f},
           .spin = {-180, 180},
-          .world_space = true}}}},
-      {"Pig514", {{Rising(ParticleShape::kStar, {Rgb(0xffd23f), Rgb(0xff8fb3), Rgb(0x8fd8ff)}, 16)}}},
+          .world_space = true}},
+        true}},
+      {"Pig514", {{Once(Rising(ParticleShape::kStar, {Rgb(0xffd23f), Rgb(0xff8fb3), Rgb(0x8fd8ff)}, 24), 1.6f)}, true}},
+      {"Pig535",
+       {{Rising(ParticleShape::kPetal, {Rgb(0xe8703a), Rgb(0xf0b24a)}, 8),
+         Rising(ParticleShape::kSparkle, {kWhite, Rgb(0xfff2a8)}, 7)}}},
       {"Pig553", Aura(ParticleShape::kDot, Rgb(0xffb45c))},
       {"Pig554", Aura(ParticleShape::kSquare, Rgb(0xfff2a8))},
       {"Pig555", Aura(ParticleShape::kStar, Rgb(0x8fd8ff))},

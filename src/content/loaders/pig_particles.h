@@ -7,7 +7,8 @@ namespace marl {
 
 struct PigParticleSet {
   std::vector<ParticleEffect> effects;
-  bool fades = false;  // starts hidden, under a Farm_ParticleAnimationStatesControl
+  bool on_cue = false;  // starts hidden, until the pig does what calls for it
+  bool fades = false;   // starts hidden, under a Farm_ParticleAnimationStatesControl
 };
 
 // The set of a model, such as "Pig508"; null for most.

@@ -10,7 +10,7 @@ namespace {
 struct Registry : Rovo_Singleton<Registry> {
   std::shared_ptr<Bundle> Open(const std::string& file) {
     std::shared_ptr<Bundle> bundle = open[file].lock();
-    if (!bundle) bundle = std::make_shared<Bundle>(Rovo_AssetBundleSystem::Instance().NewDecryptorPath() / file);
+    if (!bundle) bundle = std::make_shared<Bundle>(RovoAddressablesLoadPath::LoadPath() / file);
     open[file] = bundle;
     return bundle;
   }

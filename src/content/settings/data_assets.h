@@ -22,6 +22,13 @@ struct Rovo_CreatAssetBundleModelData {
 
 struct Rovo_CreatAssetBundleItemData {
   AdornmentUserDataInfo AdornmentUserData;
+  AdornmentDevelopDataInfo AdornmentDevelopData;
+};
+
+// Room for settings of the shipment; there are none so far.
+struct Rovo_CreateShipmentData {
+  struct Data {};
+  std::map<int, Data> ShipmentData;
 };
 
 struct LandscapeSettingData {

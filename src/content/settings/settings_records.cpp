@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_depth.h"
 #include "engine/base/text.h"
 
 namespace marl {
@@ -76,7 +77,15 @@ struct Codec {
 
 template <Plain T>
 struct Codec<T> {
-  static T Read(const Json& json) { return json.get<T>(); }
+  static T Read(const Json& json) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      const double number = json.get<double>();
+      if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max()) {
+        throw FormatError("a setting's number is out of range");
+      }
+    }
+    return json.get<T>();
+  }
   static Json Write(const T& value) { return value; }
 };
 
@@ -100,7 +109,7 @@ struct Codec<OrderedMap<Key, Value>> {
     const Json keys = json.value("m_keys", Json::array()), values = json.value("m_values", Json::array());
     OrderedMap<Key, Value> map;
     if (keys.size() != values.size()) return map;
-    for (size_t i = 0; i < keys.size(); ++i) map[keys.at(i).get<Key>()] = Codec<Value>::Read(values.at(i));
+    for (size_t i = 0; i < keys.size(); ++i) map[Codec<Key>::Read(keys.at(i))] = Codec<Value>::Read(values.at(i));
     return map;
   }
   static Json Write(const OrderedMap<Key, Value>& map) {
@@ -117,6 +126,7 @@ struct Codec<OrderedMap<Key, Value>> {
 
 template <class Record>
 Record ReadSettingsJson(std::string_view text) {
+  RequireShallowJson(text);
   return Codec<Record>::Read(Json::parse(text));
 }
 

@@ -143,11 +143,28 @@ struct AdornmentUserDataInfo {
   OrderedMap<std::string, bool> AnniversarySpaceshipModel;
 };
 
+// The designers' working copy of it, without the player's choices. No settings file carries it.
+struct AdornmentDevelopDataInfo {
+  std::string JsonVersion;
+  std::vector<int> AdornmentType;
+  decltype(AdornmentUserDataInfo::TruckData) TruckData;
+  decltype(AdornmentUserDataInfo::PigInTruckData) PigInTruckData;
+  OrderedMap<int, FenceKindIdData> FarmSceneSettingFenceData, MapSceneSettingFenceData, FarmSceneSettingFlowerbushData;
+  decltype(AdornmentUserDataInfo::LightingEffectsItem) LightingEffectsItem;
+  OrderedMap<int, DecoSetData> DecoData;
+  OrderedMap<std::string, bool> AnniversarySpaceshipModel;
+};
+
 // ---- A list of bundle check sums, which the download does not use
 
 struct AssetBundleManifestData {
   std::string Name;
   uint32_t CRC = 0;
+};
+
+struct JsonIfon {
+  std::string jsonABName;
+  uint32_t jsonCRC = 0;
 };
 
 struct Rovo_ABData {

@@ -52,6 +52,8 @@ class LocalizationManager : public Component {
   // '/' and "\n" become line breaks. A file that is not loaded gives "".
   std::string GetLocalizationText(const std::string& file_name, const std::string& key) const;
 
+  TaskHandle DelayMethod(int frames, Action action) { return DelayFrames(frames, std::move(action)); }
+
  private:
   void OnEnable() override;
   void OnDisable() override;

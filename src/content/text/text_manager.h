@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 
@@ -10,6 +11,7 @@ namespace marl {
 
 class Rovo_TextManager : public Component {
  public:
+  void GetText() { SelfText = Get<Text>(); }
   void AdjustTextFontSize();
   // Scrolls back to the start, once the text has had time to size its view.
   Task<> ResetScrollRectPosition();
@@ -24,6 +26,19 @@ class Rovo_TextManager : public Component {
  private:
   void Start() override;
   void OnEnable() override { ResetScrollRectPosition(); }
+};
+
+// The same for a picture. It only records a choice of place, and does nothing while the game runs.
+class Rovo_ImageManager : public Component {
+ public:
+  enum class ImageTypes { None, ImagePosition };
+
+  void GetImage() { SelfImage = Get<Image>(); }
+  bool checkImagePositionChoose() const { return AdjustTypes == ImageTypes::ImagePosition; }
+
+  Ref<Image> SelfImage;
+  ImageTypes AdjustTypes = ImageTypes::None;
+  Vec3 ImagePosition{0};
 };
 
 }  // namespace marl

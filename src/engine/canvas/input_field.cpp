@@ -11,6 +11,7 @@ namespace marl {
 namespace {
 
 constexpr float kCaretWidth = 4;
+constexpr double kSecretShownSeconds = 1;
 constexpr Color kSelectionColor = Rgb(0x58b7e0, 0.35f);
 constexpr size_t kLongestText = 4000;  // Keeps a careless paste from stalling the game.
 
@@ -126,6 +127,7 @@ void InputField::MoveCaret(int to, bool select) {
   caret_ = std::clamp(to, 0, static_cast<int>(text_.size()));
   if (!select) anchor_ = caret_;
   caret_moved_at_ = Time::Unscaled();
+  just_typed_ = false;
 }
 
 void InputField::OnKey(EditKey key, bool shift) {
@@ -145,7 +147,7 @@ void InputField::OnKey(EditKey key, bool shift) {
       return Insert("");
     case EditKey::kCopy:
     case EditKey::kCut:
-      if (begin != end) Clipboard::SetText(EncodeUtf8(text_.substr(begin, end - begin)));
+      if (begin != end && !secret) Clipboard::SetText(EncodeUtf8(text_.substr(begin, end - begin)));
       if (key == EditKey::kCut) Insert("");
       return;
     case EditKey::kPaste: return Insert(Clipboard::Text());
@@ -179,9 +181,19 @@ void InputField::Insert(const std::string& typed) {
     if ((character_limit > 0 && units > character_limit) || text_.size() >= kLongestText) break;
     text_.insert(caret_, 1, c);
     MoveCaret(caret_ + 1, false);
+    just_typed_ = true;
   }
   Show();
   if (text_ != before) on_changed(GetText());
+}
+
+std::u32string InputField::ShownText() const {
+  if (!secret) return text_;
+  std::u32string dots(text_.size(), U'●');
+  if (just_typed_ && IsFocused() && Time::Unscaled() - caret_moved_at_ < kSecretShownSeconds) {
+    dots[caret_ - 1] = text_[caret_ - 1];
+  }
+  return dots;
 }
 
 void InputField::Show() {
@@ -189,7 +201,7 @@ void InputField::Show() {
   if (!label) return;
   label->rich = label->best_fit = false;
   label->wrap = multiline;
-  label->SetText(EncodeUtf8(std::u32string(text_).insert(caret_, composing_)));
+  label->SetText(EncodeUtf8(ShownText().insert(caret_, composing_)));
 
   // The label slides within its window to keep the caret in sight.
   RectTransform& rect = RectOf(label);

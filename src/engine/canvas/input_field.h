@@ -17,6 +17,8 @@ class InputField : public Selectable {
   Content content = Content::kAny;
   int character_limit = 0;  // In UTF-16 units; 0: none.
   bool multiline = false;
+  // Shows dots, and cannot be copied. A character just typed stays readable for a moment, against slips.
+  bool secret = false;
 
   std::string GetText() const { return EncodeUtf8(text_); }
   void SetText(const std::string& text);  // Taken as it stands; raises on_changed if it differs.
@@ -46,12 +48,14 @@ class InputField : public Selectable {
   void MoveCaret(int to, bool select);
   int CaretAt(Vec2 screen_point) const;
   Text::Span Selection() const { return {std::min(caret_, anchor_), std::max(caret_, anchor_)}; }
+  std::u32string ShownText() const;
   void Show();
 
   std::u32string text_, composing_;
   std::string text_at_focus_;
   int caret_ = 0, anchor_ = 0;
   double caret_moved_at_ = 0;
+  bool just_typed_ = false;  // the character before the caret
 };
 
 }  // namespace marl

@@ -55,6 +55,7 @@ class Transfer {
     switch (verdict.kind) {
       case Verdict::Kind::kPass: break;
       case Verdict::Kind::kDrop: return Fail("connection dropped");
+      case Verdict::Kind::kCut: breaks_halfway_ = true; break;
       case Verdict::Kind::kStall: state_ = State::kStalled; break;
       case Verdict::Kind::kAnswer:
         response_.content_length = verdict.body.size();
@@ -161,8 +162,10 @@ class Transfer {
   std::filesystem::path UnfinishedFile() const { return request_.save_to.string() + ".download"; }
 
   bool Receive(std::string_view bytes) {
+    if (breaks_halfway_ && received_ > 0 && received_ + std::ssize(bytes) > AnnouncedLength() / 2) return false;
+    received_ += std::ssize(bytes);
     if (request_.progress) {
-      request_.progress->received += bytes.size();
+      request_.progress->received = received_;
       request_.progress->total = std::max<int64_t>(AnnouncedLength(), 0);
     }
     if (request_.save_to.empty()) {
@@ -207,6 +210,8 @@ class Transfer {
   Response response_;
   State state_ = State::kWaiting;
   double stalled_seconds_ = 0;
+  int64_t received_ = 0;
+  bool breaks_halfway_ = false;
   std::ofstream file_;
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;

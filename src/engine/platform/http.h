@@ -88,13 +88,15 @@ void SetLockstep(bool lockstep);
 
 // Interception, for tests and the play driver.
 struct Verdict {
-  enum class Kind { kPass, kAnswer, kDrop, kStall };
+  enum class Kind { kPass, kAnswer, kDrop, kCut, kStall };
   Kind kind = Kind::kPass;
   int status = 200;
   std::string body{};
 
   static Verdict Answer(std::string body, int status = 200) { return {Kind::kAnswer, status, std::move(body)}; }
   static Verdict Drop() { return {Kind::kDrop}; }
+  // The request is really made, and its connection breaks when half of the body has arrived.
+  static Verdict Cut() { return {Kind::kCut}; }
   // No reply ever comes; the request's time-out runs in frame time.
   static Verdict Stall() { return {Kind::kStall}; }
 };

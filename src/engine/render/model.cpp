@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/animation/animator.h"
+#include "engine/base/json_depth.h"
 #include "engine/platform/paths.h"
 #include "engine/render/renderer.h"
 
@@ -13,6 +14,7 @@ namespace marl {
 namespace {
 
 constexpr int kDeepestTree = 128;
+constexpr size_t kJsonOffset = 20;  // after the headers of the file and of its first chunk
 
 // glTF is right-handed; negating X makes it ours.
 constexpr Vec4 kMirrorPoint{-1, 1, 1, 1}, kMirrorRotation{1, -1, -1, 1};
@@ -31,10 +33,16 @@ const tinygltf::Value& Member(const tinygltf::Value& value, const char* key) {
   return value.Has(key) ? value.Get(key) : nothing;
 }
 
+int WholeNumber(const tinygltf::Value& value) {
+  Require(std::abs(value.GetNumberAsDouble()) <= std::numeric_limits<int>::max(), "a number is out of range");
+  return value.GetNumberAsInt();
+}
+
 template <class T>
 float ReadNumber(const unsigned char* bytes, bool normalised) {
   T number;
   std::memcpy(&number, bytes, sizeof number);
+  Require(std::isfinite(number), "a value is no number");
   return static_cast<float>(number) / (normalised ? static_cast<float>(std::numeric_limits<T>::max()) : 1);
 }
 
@@ -53,6 +61,7 @@ float ReadComponent(const unsigned char* bytes, int type, bool normalised) {
 class GltfReader {
  public:
   explicit GltfReader(std::string_view bytes) {
+    RequireShallowJson(bytes.substr(std::min(bytes.size(), kJsonOffset)));
     tinygltf::TinyGLTF loader;
     // Pictures are decoded when first drawn, and nothing outside the file is ever opened.
     loader.SetImageLoader([](auto...) { return true; }, nullptr);
@@ -137,7 +146,7 @@ class GltfReader {
     for (const std::string& key : source.extras.Keys()) {
       const tinygltf::Value& value = source.extras.Get(key);
       if (key == "queue") {
-        material->render_queue = value.GetNumberAsInt();
+        material->render_queue = WholeNumber(value);
       } else if (value.IsNumber()) {
         material->SetFloat(key, static_cast<float>(value.GetNumberAsDouble()));
       } else if (value.IsArray()) {
@@ -167,7 +176,7 @@ class GltfReader {
         .SetLocalRotation({rotation.w, rotation.x, rotation.y, rotation.z})
         .SetLocalScale(Vec3(ToVector(node.scale, Vec4(1))));
     if (const auto& tag = Member(node.extras, "tag"); tag.IsString()) object.tag = tag.Get<std::string>();
-    if (const auto& layer = Member(node.extras, "layer"); layer.IsNumber()) object.layer = layer.GetNumberAsInt() & 31;
+    if (const auto& layer = Member(node.extras, "layer"); layer.IsNumber()) object.layer = WholeNumber(layer) & 31;
     if (const auto& active = Member(node.extras, "active"); active.IsBool()) object.SetActive(active.Get<bool>());
     ReadChildren(node.children, object, depth == 0 ? "" : path + "/", depth);
   }
@@ -214,7 +223,11 @@ class GltfReader {
       const std::vector<Vec4> indices = Vectors(primitive.indices);
       data.parts.push_back({static_cast<uint32_t>(data.indices.size()), static_cast<uint32_t>(indices.size())});
       for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        for (size_t corner : {i, i + 2, i + 1}) data.indices.push_back(base + static_cast<uint32_t>(indices[corner].x));
+        for (size_t corner : {i, i + 2, i + 1}) {
+          const float index = indices[corner].x;
+          Require(index >= 0 && index < static_cast<float>(data.vertices.size() - base), "index out of range");
+          data.indices.push_back(base + static_cast<uint32_t>(index));
+        }
       }
     }
     if (node.skin >= 0) ReadSkin(file_.skins.at(node.skin), data);

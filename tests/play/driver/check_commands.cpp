@@ -132,6 +132,7 @@ const Command reply("reply", 2, 2, [](Driver& driver, const Words& words) {
 const Command fail("fail", 2, 2, [](Driver& driver, const Words& words) {
   const std::string& how = words[1].text;
   driver.requests.Next(words[0].text, how == "drop"    ? http::Verdict::Drop()
+                                      : how == "cut"   ? http::Verdict::Cut()
                                       : how == "stall" ? http::Verdict::Stall()
                                                        : http::Verdict::Answer("", ParseInt(how)));
 });
