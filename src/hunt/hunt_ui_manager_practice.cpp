@@ -84,7 +84,7 @@ void Hunt_UIManager::ShowRankingLines(const std::vector<RankingDataManager::Rank
   const int me = gamestate::OwnerNo();
   for (const auto& line : lines) {
     Instantiate(RankOwnerBut, *RankOwnerButCountOfSearch)
-        ->InitializeUI(std::to_string(line.rank), PlaceSuffix(line.rank), line.owner_name, FormatShortest(line.value),
+        ->InitializeUI(PlaceNumber(line.rank), PlaceSuffix(line.rank), line.owner_name, FormatShortest(line.value),
                        Tr("common", kTimesText), line.owner_no == me, line.owner_no);
   }
 }

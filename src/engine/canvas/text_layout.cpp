@@ -44,6 +44,7 @@ bool IsAwkwardBreak(std::u32string_view text, size_t at) {
   if (IsHangul(text[at]) || IsHangul(text[at - 1])) return true;
   // The dictionary of phrases misreads words that are spelt in hiragana; after a particle is safe.
   if (IsHiragana(text[at - 1])) return std::u32string_view(U"をはがにのでとへやてらば").find(text[at - 1]) == text.npos;
+  if (IsHan(text[at - 1]) && IsHiragana(text[at])) return true;
   // Chinese breaks anywhere, but should not leave a character or two on a line of their own.
   constexpr size_t kShortestLastLine = 4;
   return IsHan(text[at]) && IsHan(text[at - 1]) && std::min(text.find(U'\n', at), text.size()) - at < kShortestLastLine;

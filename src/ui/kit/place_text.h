@@ -14,7 +14,13 @@ inline std::string PlaceSuffix(int place) {
   return Tr("common", last >= 1 && last <= 3 && !is_teen ? kFirstSuffix + last - 1 : kUsualSuffix);
 }
 
-inline std::string FormatPlace(int place) { return std::to_string(place) + PlaceSuffix(place); }
+// The number, with whatever a language puts before it.
+inline std::string PlaceNumber(int place) {
+  constexpr int kNumberText = 1004;
+  return Tr("common", kNumberText, place);
+}
+
+inline std::string FormatPlace(int place) { return PlaceNumber(place) + PlaceSuffix(place); }
 
 inline std::string FormatTimes(int count) { return std::to_string(count) + Tr("common", count == 1 ? 1090 : 9); }
 inline std::string FormatDays(int count) { return std::to_string(count) + Tr("common", count == 1 ? 1091 : 135); }

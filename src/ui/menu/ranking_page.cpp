@@ -98,7 +98,7 @@ void RankingPage::UpdateUserRankingList(const std::vector<RankingDataManager::Ra
   const int own_no = gamestate::OwnerNo();
   for (const auto& entry : rows | std::views::take(kMaxRows)) {
     const auto row = Instantiate(BuildRankingRow, *ranking_view->content, entry.rank, entry.owner_no == own_no);
-    row->Ranking->SetText(std::to_string(entry.rank));
+    row->Ranking->SetText(PlaceNumber(entry.rank));
     row->Quantifier->SetText(PlaceSuffix(entry.rank));
     row->Name->SetText(entry.owner_name);
     row->Value->SetText(ranking_type == Type::KIND ? FormatFixed(entry.value + kAdultBaseWeight, 1)
