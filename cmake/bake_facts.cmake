@@ -10,7 +10,7 @@ function(digest_files result)
 endfunction()
 
 set(tool ${SOURCE}/tools/bake)
-set(helpers ${tool}/job.cpp ${tool}/archive.cpp ${tool}/table_file.cpp)
+set(helpers ${tool}/job.cpp ${tool}/archive.cpp ${tool}/table_file.cpp ${tool}/editions.h)
 file(GLOB stages RELATIVE ${tool} ${tool}/*)
 set(cases "")
 foreach(stage ${stages})

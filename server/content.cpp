@@ -82,13 +82,14 @@ void Content::ReadKinds() {
 
 void Content::ReadSeeds() {
   const auto seed = folder_ / "seed";
+  const auto worded = [&](Record& cell) { return cell[language_].empty() ? cell["en"] : cell[language_]; };
   ForEachRecord(seed / "neighbours.csv", [&](Record& cell) {
-    neighbours.push_back({ParseInt(cell["no"]), cell["name"], std::clamp(ParseInt(cell["rank"]), 1, 6),
+    neighbours.push_back({ParseInt(cell["no"]), worded(cell), std::clamp(ParseInt(cell["rank"]), 1, 6),
                           ParseInt(cell["days"]), ParseInt(cell["ships_per_day"]), ParseInt(cell["best_hunt"])});
   });
   std::map<std::string, std::string> texts;
   ForEachRecord(seed / "texts.csv",
-                [&](Record& cell) { texts[cell["key"]] = cell[language_].empty() ? cell["en"] : cell[language_]; });
+                [&](Record& cell) { texts[cell["key"]] = worded(cell); });
   ForEachRecord(seed / "notices.csv", [&](Record& cell) {
     const auto text = [&](const std::string& key) {
       if (!texts.contains(key)) throw FormatError("no text " + key);

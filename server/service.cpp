@@ -72,7 +72,10 @@ Reply Service::Get(const std::string& raw_path, const Form& query) {
                                                             {"/ad/p/ow/index", "offer_wall.html"}};
   const std::string path = WithOneSlash(raw_path);
   if (!IsPlainPath(path)) return NotFound();
-  if (path.starts_with("/ab/") || path.starts_with("/image/")) return FileReply(content_.Folder() / path.substr(1));
+  if (path.starts_with("/ab/")) return FileReply(content_.Folder() / path.substr(1));
+  if (constexpr std::string_view kImages = "/image/"; path.starts_with(kImages)) {
+    return FileReply(content_.Localised("image", path.substr(kImages.size())));
+  }
   if (path == kRewardPage && Answer({kRewardPage, OpenRewardPage}, query).body != "1") return {403, "forbidden"};
   const auto page = kPages.find(path);
   return FileReply(content_.Localised("web", page == kPages.end() ? path.substr(1) : page->second));

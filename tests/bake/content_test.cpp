@@ -253,7 +253,7 @@ TEST(Content, EventsFollowOneAnotherWithTimeToCollectThePrizes) {
   for (size_t i = 1; i < events.size(); ++i) {
     // An event takes over the banner three days before it starts.
     ASSERT_THAT(events[i].Real("first") - events[i - 1].Real("last"), testing::AllOf(testing::Gt(5), testing::Lt(7)));
-    ASSERT_TRUE(fs::exists(Baked("server/image/event") / events[i].Text("image_filename")));
+    ASSERT_TRUE(fs::exists(Baked("server/image/en/event") / events[i].Text("image_filename")));
   }
   EXPECT_EQ(Select("type FROM event_about"), Ranges("1-3"));
 }

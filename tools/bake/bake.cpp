@@ -3,6 +3,7 @@
 #include "tools/bake/build_facts.h"
 #include "tools/bake/bundle/bundle_stage.h"
 #include "tools/bake/files/files_stage.h"
+#include "tools/bake/language/language_stage.h"
 #include "tools/bake/model/model_stage.h"
 #include "tools/bake/oven.h"
 #include "tools/bake/sound/sound_stage.h"
@@ -20,7 +21,7 @@ struct Stage {
 // The stages with the longest jobs come first, so that the cores finish together.
 constexpr Stage kStages[] = {
     {"model", AddModelJobs}, {"sound", AddSoundJobs}, {"sprite", AddSpriteJobs},
-    {"table", AddTableJobs}, {"files", AddFileJobs},
+    {"table", AddTableJobs}, {"files", AddFileJobs}, {"language", AddLanguageJobs},
 };
 
 }  // namespace

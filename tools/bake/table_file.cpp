@@ -61,4 +61,19 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
+std::vector<std::string> SplitCsvRow(std::string_view row) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (const char c : row) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  if (quoted) fields.clear();
+  return fields;
+}
+
 }  // namespace marl::bake

@@ -27,4 +27,7 @@ TableRows ReadTable(const std::filesystem::path& file);
 // The pieces of `text` between blanks.
 std::vector<std::string> Words(std::string_view text);
 
+// The fields of a .csv line, with their quotation marks. None when a quotation is left open.
+std::vector<std::string> SplitCsvRow(std::string_view row);
+
 }  // namespace marl::bake

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/font_files.h"
 #include "engine/base/log.h"
 
 namespace marl::fonts {
@@ -22,17 +23,16 @@ struct FaceFile {
   int index;
   float extra_weight;
 };
-constexpr const char* kCjkPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kMainFace = 0;
 constexpr int kFirstRegionalFace = 1;  // Followed by the others in the order of `Region`.
 constexpr int kSymbolFace = 5;
 constexpr std::array<FaceFile, 6> kFaceFiles{{
-    {"/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", 0, 0},
+    {kMainPath, 0, 0},
     {kCjkPath, 0, 0.006f},
     {kCjkPath, 1, 0.006f},
     {kCjkPath, 2, 0.006f},
     {kCjkPath, 3, 0.006f},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0, 0},
+    {kSymbolPath, 0, 0},
 }};
 constexpr int kShapingScale = 1024;
 constexpr int kOversampling = 2;

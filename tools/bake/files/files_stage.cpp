@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/text.h"
+#include "tools/bake/table_file.h"
 
 namespace marl::bake {
 namespace {
@@ -24,22 +25,6 @@ constexpr CopyRule kCopyRules[] = {
     {"web", "server/web"},     {"server", "server/seed"},
 };
 
-// The fields of one line, with their quotation marks. None when a quotation is left open.
-std::vector<std::string> SplitRow(std::string_view row) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (const char c : row) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  if (quoted) fields.clear();
-  return fields;
-}
-
 void CheckTexts(const fs::path& file, std::string_view text) {
   if (Trim(text.substr(0, text.find('\n'))) != kTextHeader) {
     throw SourceError(file, 1, fmt::format("the header must be {}", kTextHeader));
@@ -49,7 +34,7 @@ void CheckTexts(const fs::path& file, std::string_view text) {
   for (const std::string& row : Split(text, '\n')) {
     ++line;
     if (Trim(row).empty()) continue;
-    const auto fields = SplitRow(Trim(row));
+    const auto fields = SplitCsvRow(Trim(row));
     const auto fail = [&](const std::string& reason) { throw SourceError(file, line, reason); };
     if (fields.empty()) fail("a quotation mark is never closed");
     if (fields.size() != kTextColumns) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "tools/bake/editions.h"
+#include "tools/bake/sprite/picture_words.h"
 #include "tools/bake/sprite/svg_picture.h"
 
 namespace marl::bake {
@@ -85,13 +87,18 @@ void AddSpriteJobs(Plan& plan) {
     plan.Add({atlas.first, atlas.second, "", [=] { return BakeAtlas(atlas.first, atlas.second); }});
   }
 
+  const fs::path words = plan.Assets() / "images/words.table";
   for (const fs::path& file : plan.Files("images", ".svg")) {
-    const std::string path =
-        "server/image" / file.lexically_relative(plan.Assets() / "images").replace_extension(".png");
-    plan.Add({path, {file}, "", [=] {
-                const SvgPicture picture = DrawSvg(file, 0);
-                return Outputs{{path, EncodePng(picture.width, picture.height, picture.pixels.front().data())}};
-              }});
+    const std::string name = file.lexically_relative(plan.Assets() / "images").replace_extension();
+    std::vector<fs::path> inputs = {file};
+    if (fs::exists(words)) inputs.push_back(words);
+    for (const std::string language : kLanguages) {
+      const std::string path = "server/image/" + language + "/" + name + ".png";
+      plan.Add({path, inputs, "", [=] {
+                  const SvgPicture picture = DrawSvg(file, TranslatePicture(file, name, words, language), 0);
+                  return Outputs{{path, EncodePng(picture.width, picture.height, picture.pixels.front().data())}};
+                }});
+    }
   }
 }
 

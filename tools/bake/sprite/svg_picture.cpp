@@ -55,8 +55,9 @@ SvgPicture::Pixel Straighten(SvgPicture::Pixel pixel) {
 
 }  // namespace
 
-SvgPicture DrawSvg(const fs::path& file, double double_up_to) {
-  const std::string svg = ReadSource(file);
+SvgPicture DrawSvg(const fs::path& file, double double_up_to) { return DrawSvg(file, ReadSource(file), double_up_to); }
+
+SvgPicture DrawSvg(const fs::path& file, const std::string& svg, double double_up_to) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);

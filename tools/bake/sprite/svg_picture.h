@@ -20,5 +20,7 @@ struct SvgPicture {
 // The root element's data-scale sets the scale. Without one, a picture of at most `double_up_to`
 // units each way gets two pixels a unit, so that it stays sharp when enlarged, and others get one.
 SvgPicture DrawSvg(const std::filesystem::path& file, double double_up_to);
+// Draws `svg` in place of the file's own source.
+SvgPicture DrawSvg(const std::filesystem::path& file, const std::string& svg, double double_up_to);
 
 }  // namespace marl::bake

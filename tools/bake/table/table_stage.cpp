@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/bake/editions.h"
 #include "tools/bake/table/event_calendar.h"
 #include "tools/bake/table/master_database.h"
 
@@ -9,8 +10,6 @@ namespace marl::bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kLanguages[] = {"en", "jp", "zh-TW", "zh", "kr"};
 
 struct Schema {
   const char* table;
