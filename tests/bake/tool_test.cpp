@@ -30,7 +30,7 @@ class BakeTool : public testing::Test {
 
   void Write(const std::string& path, const std::string& text) { WriteOutput(folders_.assets / path, text); }
   std::string Read(const std::string& path) { return ReadSource(folders_.out / path); }
-  void CopyRealTables() { fs::copy(DefaultFolders().assets / "tables", folders_.assets / "tables"); }
+  void CopyRealTables() { fs::copy(DefaultFolders().assets / "tables", folders_.assets / "tables", fs::copy_options::recursive); }
 
   std::map<std::string, std::string> Digests() {
     std::map<std::string, std::string> digests;
@@ -44,18 +44,18 @@ class BakeTool : public testing::Test {
 };
 
 TEST_F(BakeTool, RedoesOnlyWhatChangedAndSweepsWhatIsGone) {
-  Write("texts/a.csv", kTextHeader + "1,,One,,,\n");
+  Write("texts/a.csv", kTextHeader + "1,a,One,a,a,a\n");
   Write("texts/b.csv", kTextHeader);
   ASSERT_THAT(Bake(folders_).errors, IsEmpty());
   EXPECT_EQ(Bake(folders_).run_count, 0);
 
-  Write("texts/a.csv", kTextHeader + "1,,\"Two, now\",,,\n");
+  Write("texts/a.csv", kTextHeader + "1,a,\"Two, now\",a,a,a\n");
   fs::remove(folders_.assets / "texts/b.csv");
   EXPECT_EQ(Bake(folders_).run_count, 1);
   EXPECT_THAT(Read("packaged/csv/a.csv"), HasSubstr("Two, now"));
   EXPECT_FALSE(fs::exists(folders_.out / "packaged/csv/b.csv"));
 
-  Write("texts/a.csv", kTextHeader + "1,,One,,,\n");
+  Write("texts/a.csv", kTextHeader + "1,a,One,a,a,a\n");
   EXPECT_EQ(Bake(folders_).run_count, 0) << "the cache has this version";
   EXPECT_THAT(Read("packaged/csv/a.csv"), HasSubstr("One"));
 
@@ -100,7 +100,7 @@ TEST_F(BakeTool, NamesTheFileLineAndReasonOfAMistake) {
   const struct {
     std::string file, text, message;
   } kCases[] = {
-      {"texts/a.csv", kTextHeader + "1,,A,,,\n\n1,,B,,,\n", "a.csv:4: key 1 appears twice"},
+      {"texts/a.csv", kTextHeader + "1,A,A,A,A,A\n\n1,B,B,B,B,B\n", "a.csv:4: key 1 appears twice"},
       {"texts/a.csv", kTextHeader + "1,,Oh, no,,,\n", "a.csv:2: 7 fields instead of 6"},
       {"texts/a.csv", kTextHeader + "1,,\"Open,,,\n", "a.csv:2: a quotation mark is never closed"},
       {"content/a.json", "{\n\"a\": 1,\n}", "a.json:3: syntax error"},
@@ -108,7 +108,12 @@ TEST_F(BakeTool, NamesTheFileLineAndReasonOfAMistake) {
       {"sounds/a.score", "sound a\nvoice 0\nplay c4:7 |\n", "a.score:3: a bar line is -1 steps out"},
       {"sounds/a.score", "sound a\nvoice 0\nplay h4\n", "a.score:3: \"h4\" is not a note"},
       {"tables/pig_about.table", "# Pigs\npNo | name\n1\n| A | B\n", "pig_about.table:3: 3 fields, but"},
-      {"tables/pig_about.table", "pNo | name\none | A\n", "pig_about.table:2: pNo \"one\" is not a whole number"},
+      {"tables/pig_about.table", "pNo | rare\none | 1\n", "pig_about.table:2: pNo \"one\" is not a whole number"},
+      {"server/a.csv", kTextHeader + "1,一,One,一,,하나\n", "a.csv:2: the zh text is missing"},
+      {"server/a.csv", kTextHeader + "1,{1}{0},{0} {1},{0}{1},{0}{1},{0}\n", "a.csv:2: placeholders differ: the kr"},
+      {"server/a.csv", kTextHeader + "\n1,\U00013000,A,A,A,A\n", "a.csv:3: no font has U+13000, in the jp text"},
+      {"images/a/b.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'>\n<text>Hi</text></svg>",
+       "b.svg:2: its words are missing"},
   };
   for (const auto& [file, text, message] : kCases) {
     Write(file, text);
@@ -143,18 +148,28 @@ TEST_F(BakeTool, AtlasesHoldStraightColoursWhereTheirIndexSays) {
   EXPECT_THAT(pixel("b", 301, -2), ElementsAre(0, 0, 255, 255)) << "the edge is repeated";
 }
 
-TEST_F(BakeTool, TranslationsReplaceSingleFieldsAndFallBackToEnglish) {
+TEST_F(BakeTool, TranslationsReplaceTheWordsAndKeepTheNumbers) {
   CopyRealTables();
-  Write("tables/jp/food_about.table", "no | name | about\n4 | とうもろこし |\n");
   ASSERT_THAT(Bake(folders_).errors, IsEmpty());
-  const auto foods = [&](const std::string& language) {
-    return Query(folders_.out / "server/master" / language / "data.db", "SELECT * FROM food_about");
+  const auto corn = [&](const std::string& language) {
+    return Query(folders_.out / "server/master" / language / "data.db", "SELECT * FROM food_about").at(3).values;
   };
-  auto expected = foods("en");
-  expected.at(3).values["name"] = "とうもろこし";
-  const auto translated = foods("jp");
-  ASSERT_EQ(translated.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(translated[i].values, expected[i].values);
+  EXPECT_EQ(corn("jp").at("name"), "とうもろこし");
+  EXPECT_EQ(corn("kr").at("name"), "옥수수");
+  EXPECT_EQ(corn("jp").at("price"), corn("en").at("price"));
+}
+
+TEST_F(BakeTool, AnEditionWithAGapIsRefused) {
+  CopyRealTables();
+  Write("tables/jp/food_about.table", "no | name | about\n1 | こくもつ |\n");
+  Write("tables/kr/pig_hint.table", "no | hint\n");
+  for (const std::string language : {"en", "jp", "kr"}) Write("web/" + language + "/a.html", "<a href=\"/b\">B</a>");
+  Write("web/zh/a.html", "<a href=\"/c\">B</a>");
+  EXPECT_THAT(Bake(folders_).errors,
+              testing::UnorderedElementsAre(HasSubstr("jp/food_about.table:2: the jp about of 1 is missing"),
+                                            HasSubstr("tables/pig_hint.table:3: the kr hint of 1 is missing"),
+                                            HasSubstr("en/a.html:1: the zh-TW page is missing"),
+                                            HasSubstr("zh/a.html:1: placeholders differ")));
 }
 
 TEST_F(BakeTool, AChangedAssetRenamesItsOwnBundleAndChangesTheVersion) {
