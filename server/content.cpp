@@ -88,8 +88,7 @@ void Content::ReadSeeds() {
                           ParseInt(cell["days"]), ParseInt(cell["ships_per_day"]), ParseInt(cell["best_hunt"])});
   });
   std::map<std::string, std::string> texts;
-  ForEachRecord(seed / "texts.csv",
-                [&](Record& cell) { texts[cell["key"]] = worded(cell); });
+  ForEachRecord(seed / "texts.csv", [&](Record& cell) { texts[cell["key"]] = worded(cell); });
   ForEachRecord(seed / "notices.csv", [&](Record& cell) {
     const auto text = [&](const std::string& key) {
       if (!texts.contains(key)) throw FormatError("no text " + key);

@@ -30,7 +30,9 @@ class BakeTool : public testing::Test {
 
   void Write(const std::string& path, const std::string& text) { WriteOutput(folders_.assets / path, text); }
   std::string Read(const std::string& path) { return ReadSource(folders_.out / path); }
-  void CopyRealTables() { fs::copy(DefaultFolders().assets / "tables", folders_.assets / "tables", fs::copy_options::recursive); }
+  void CopyRealTables() {
+    fs::copy(DefaultFolders().assets / "tables", folders_.assets / "tables", fs::copy_options::recursive);
+  }
 
   std::map<std::string, std::string> Digests() {
     std::map<std::string, std::string> digests;
@@ -51,7 +53,7 @@ TEST_F(BakeTool, RedoesOnlyWhatChangedAndSweepsWhatIsGone) {
 
   Write("texts/a.csv", kTextHeader + "1,a,\"Two, now\",a,a,a\n");
   fs::remove(folders_.assets / "texts/b.csv");
-  EXPECT_EQ(Bake(folders_).run_count, 1);
+  EXPECT_EQ(Bake(folders_).run_count, 2) << "its copy and its check";
   EXPECT_THAT(Read("packaged/csv/a.csv"), HasSubstr("Two, now"));
   EXPECT_FALSE(fs::exists(folders_.out / "packaged/csv/b.csv"));
 

@@ -21,7 +21,7 @@ struct Stage {
 // The stages with the longest jobs come first, so that the cores finish together.
 constexpr Stage kStages[] = {
     {"model", AddModelJobs}, {"sound", AddSoundJobs}, {"sprite", AddSpriteJobs},
-    {"table", AddTableJobs}, {"files", AddFileJobs}, {"language", AddLanguageJobs},
+    {"table", AddTableJobs}, {"files", AddFileJobs},  {"language", AddLanguageJobs},
 };
 
 }  // namespace

@@ -16,11 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Folders whose .csv files have a column for each language.
-constexpr const char* kColumnFolders[] = {"server"};
+constexpr const char* kColumnFolders[] = {"texts", "server"};
 
 // The columns of master tables that players read.
-const std::set<std::string> kWordedColumns = {"about", "arrival_comment", "comment",     "detail", "hint",         "message",
-                                              "name",  "sub_title",       "target_text", "title",  "zukan_comment"};
+const std::set<std::string> kWordedColumns = {"about",       "arrival_comment", "comment",      "detail",
+                                              "hint",        "message",         "name",         "sub_title",
+                                              "target_text", "title",           "zukan_comment"};
 
 // A file without an "en" column holds no texts. Malformed rows are for its reader to report.
 void CheckColumns(const fs::path& file) {
@@ -60,7 +61,8 @@ void CheckTable(const fs::path& english, const fs::path& translation, const std:
 
 void CheckPage(const fs::path& english, const fs::path& translation, const std::string& language) {
   const bool exists = fs::exists(translation);
-  Wording{exists ? translation : english, 1, fmt::format("the {} page", language), exists ? ReadSource(translation) : ""}
+  Wording{exists ? translation : english, 1, fmt::format("the {} page", language),
+          exists ? ReadSource(translation) : ""}
       .CheckAgainst(ReadSource(english));
 }
 
