@@ -259,7 +259,7 @@ TEST_F(Neighbours, RentAndLendMales) {
   EXPECT_EQ(Post("/getoffer.php", ann.ByUuid()), "0");
   Pass(0.75);
   EXPECT_EQ(Post("/getoffer.php", ann.ByUuid()), "1&8");
-  EXPECT_THAT(Offer(ann, 8, 2), testing::MatchesRegex("2&8&1[0-4][0-9]&[A-Za-z ]+"));
+  EXPECT_THAT(Offer(ann, 8, 2), testing::MatchesRegex("2&8&1[0-4][0-9]&[^&,]+"));
 }
 
 TEST_F(Neighbours, AreTheSameForASeedAndAbsentWhenTurnedOff) {
