@@ -26,14 +26,6 @@ constexpr Vec3 kLane{0, 0, 7.7f};
 constexpr Vec3 kHomeViews[kTopLevel] = {{-1.6f, 0, 3.3f}, {-2.5f, 0, 2.7f}, {-3.4f, 0, 2.1f}};
 constexpr float kViewDistances[kTopLevel] = {13, 14.3f, 15.8f};
 
-// Stops a pig that is squeezed against the fence.
-void AddWall(Object& pen, const char* tag, Vec3 center, Vec3 size) {
-  Object& wall = pen.AddChild(tag, center + kUp);
-  wall.tag = tag;
-  wall.layer = pig_layer::kFence;
-  wall.Add<BoxCollider>(size + 2.f * kUp);
-}
-
 // Three sides of an area; the fourth is the fence between farm and pasture.
 Object& BuildPen(Object& parent, Farm_GameDirector& director, PigPlace place, int level) {
   const bool is_farm = place == PigPlace::FARM;
@@ -48,10 +40,7 @@ Object& BuildPen(Object& parent, Farm_GameDirector& director, PigPlace place, in
   FenceRun(fences, director, {far_x, 0, line.MinZ}, {far_x, 0, line.MaxZ});
   FenceRun(fences, director, {far_x, 0, line.MaxZ}, {kGrazingRange, 0, line.MaxZ});
   director.Fixtures.emplace_back(fences);
-  const MinMaxData walls = line.Grown(0.6f);
-  for (const float z : {walls.MinZ, walls.MaxZ})
-    AddWall(pen, "Fence_FB", {line.Center().x, 0, z}, {line.Size().x, 0, 0.4f});
-  AddWall(pen, "Fence_RL", {is_farm ? walls.MinX : walls.MaxX, 0, line.Center().z}, {0.4f, 0, line.Size().z});
+  FenceWalls(pen, line, {far_x});
 
   Object& ground = SpawnModel(fmt::format("farm/{}{}", is_farm ? "pen" : "pasture", level), pen);
   if (is_farm) {

@@ -148,6 +148,23 @@ Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Ve
   return fence;
 }
 
+void FenceWalls(Object& pen, const MinMaxData& line, std::initializer_list<float> sides) {
+  // They begin just behind the rails, clear of a pig that stands alongside to rub itself.
+  constexpr float kThickness = 0.4f;
+  const MinMaxData walls = line.Grown(0.06f + kThickness / 2);
+  const auto add = [&](const char* tag, Vec3 center, Vec3 size) {
+    Object& wall = pen.AddChild(tag, center + kUp);
+    wall.tag = tag;
+    wall.layer = pig_layer::kFence;
+    wall.Add<BoxCollider>(size + 2.f * kUp);
+  };
+  for (const float z : {walls.MinZ, walls.MaxZ})
+    add("Fence_FB", {line.Center().x, 0, z}, {line.Size().x, 0, kThickness});
+  for (const float x : sides) {
+    add("Fence_RL", {x == line.MinX ? walls.MinX : walls.MaxX, 0, line.Center().z}, {kThickness, 0, line.Size().z});
+  }
+}
+
 Ref<NavSurface> WalkArea(Object& parent, const std::string& agent_type, const MinMaxData& area) {
   return parent.AddChild(agent_type).Add<NavSurface>(agent_type, area.Size(), area.Center(kPigGroundY));
 }

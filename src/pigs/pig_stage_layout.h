@@ -39,6 +39,9 @@ inline constexpr float kFenceGap = 0.6f;  // between a floor's edge and its fenc
 
 // Posts and rails, as adornment slots, with the trigger that tells a held pig of it. `director` learns of the trigger.
 Object& FenceRun(Object& parent, PigSystem_GameDirector& director, Vec3 from, Vec3 to, bool has_gate = false);
+// Solid walls, which stop a pig that is squeezed against the fence: along the front and the back of `line`, and at each
+// of its sides whose x is listed.
+void FenceWalls(Object& pen, const MinMaxData& line, std::initializer_list<float> sides);
 // A walkable rectangle for agents of one type.
 Ref<NavSurface> WalkArea(Object& parent, const std::string& agent_type, const MinMaxData& area);
 

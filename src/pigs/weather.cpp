@@ -44,8 +44,8 @@ void Rovo_WeatherManager::ControlLightChange(int hour) {
 
   const Rovo_LandscapeManager& land = Rovo_LandscapeManager::Instance();
   land.CommonColudMaterial->SetColor(CloudGradient.Evaluate(t));
-  (Lights(MapScene) ? land.MapMountainMaterial : land.FarmLandMountainMaterial)->SetColor(MountainGradient.Evaluate(t));
-  if (Lights(FameScene) || Lights(SquareScene)) {
+  (seleteMapScene() ? land.MapMountainMaterial : land.FarmLandMountainMaterial)->SetColor(MountainGradient.Evaluate(t));
+  if (seleteFameScene() || seleteSquareScene()) {
     if (ShipmentCamera) ShipmentCamera->background = ShipmentGradient.Evaluate(t);
     if (ShipmentCamera && ShipmentCamera->horizon) ShipmentCamera->horizon = HorizonGradient.Evaluate(t);
     land.ShipmentFarMountainMaterial->SetColor(MountainGradient.Evaluate(t));

@@ -43,7 +43,12 @@ class Rovo_WeatherManager : public Component {
   void ControlLightChange(int hour);
   // Does nothing by day.
   void ControlTruckLight(bool states);
-  bool Lights(SceneTypes scene) const { return CurrentSceneTypes & scene; }
+
+  // Which scene it lights
+  bool seleteMapScene() const { return CurrentSceneTypes & MapScene; }
+  bool seleteFameScene() const { return CurrentSceneTypes & FameScene; }
+  bool seleteSquareScene() const { return CurrentSceneTypes & SquareScene; }
+  bool seleteHuntScene() const { return CurrentSceneTypes & HuntScene; }
 
  private:
   void Awake() override { Instance = this; }

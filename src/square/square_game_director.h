@@ -36,6 +36,7 @@ class Square_GameDirector : public PigSystem_GameDirector {
   void DeleteRentalPig();
 
   MinMaxData GenderArea(bool is_male) const;
+  Vec3 GetGenderRandomPos(int sex, int corner) const { return GenderArea(sex == PigData::kMale).Corner(corner); }
   MinMaxData SpawnArea(const PigData& pig, int level) const override;
   MinMaxData CameraBounds() const override;
   bool HoldsAllPigs() const override;

@@ -108,8 +108,9 @@ void Pig::OnCollisionEnter(const Collision& collision) {
   if (IsStationed() || isCancelShipment || isCatch || isInLongTouch) return;
   if (Director().HoldsAllPigs()) return;
   const std::string& tag = collision.collider->object().tag;
-  if (tag == "Fence_FB" || tag == "Fence_RL") {
+  if ((tag == "Fence_FB" || tag == "Fence_RL") && !isGrinding && !isCatchPut && !isShipment) {
     UseOwnAgentType();
+    ForceSleepStop();
     doRun();
   }
   if (tag == "Pig" && !collision.object->IsWithin(object())) BumpInto(collision);
@@ -135,6 +136,13 @@ void Pig::CheckGrindinng() {
 
 void Pig::Release(const Pointers& pointers) {
   if (IsPressedBy(pointers) && !IsStationed()) InitializationRelease();
+}
+
+// Minimising takes the finger away without a release.
+void Pig::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  ChoosePartner(nullptr);
+  InitializationRelease();
 }
 
 void Pig::InitializationRelease() {

@@ -42,6 +42,7 @@ class Square_PigController : public PigSystem_PigController {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnApplicationPause(bool paused) override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
 

@@ -51,6 +51,7 @@ Object& BuildGarden(Object& parent, Square_GameDirector& director, int level) {
   for (const float x : {line.MinX, line.MaxX}) {
     FenceRun(garden, director, {x, 0, line.MinZ}, {x, 0, line.MaxZ}).SetLocalScale({1, 0.72f, 1});
   }
+  FenceWalls(garden, line, {line.MinX, line.MaxX});
   SpawnModel(fmt::format("square/garden{}", level), garden);
   return garden;
 }

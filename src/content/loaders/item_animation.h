@@ -34,6 +34,7 @@ class Farm_ItemModeAnimationManager : public Copyable<Farm_ItemModeAnimationMana
 class Farm_ItemSkinnedAnimationManager : public ItemAnimation {
  public:
   void InitializationItemAnimation(Rovo_AdornmentSystem& slot);
+  void GetObjectName(std::string address) { selfName = std::move(address); }
 
   std::string selfName;  // the adornment's address
 };

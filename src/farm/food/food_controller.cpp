@@ -108,7 +108,6 @@ void Food::Rest(Vec3 position) {
   Is_eat = !on_deco;
 }
 
-// Where it comes to lie, which is higher up when a decoration stands there.
 Vec3 Food::DecoHandle(Vec3 spot) {
   for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
     const Bounds bounds = deco->SelfCollider->WorldBounds();

@@ -32,6 +32,8 @@ class Farm_FoodController : public Farm_CarriedProp {
   void Discard();
 
   void PutDownFood();
+  // Where it comes to lie, which is higher up when a decoration stands there.
+  Vec3 DecoHandle(Vec3 spot);
   void Rest(Vec3 position);
 
  private:
@@ -42,7 +44,6 @@ class Farm_FoodController : public Farm_CarriedProp {
   void LetGo() override;
   bool MayMoveCamera(Vec2 finger) const override;
   void TapGestureEvent();
-  Vec3 DecoHandle(Vec3 spot);
 
   bool Is_eat = false;
 };

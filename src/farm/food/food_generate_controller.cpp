@@ -133,10 +133,15 @@ void Bar::OnApplicationPause(bool paused) {
   if (paused && food) EndDrag(false);
 }
 
-void Bar::EndDrag(bool keep) {
-  Farm_FoodController& taken = *std::exchange(food, nullptr);
-  const FoodSlot& slot = slots[taken.type - 1];
+void Bar::CanTouchFoodButton() {
   DelaySeconds(0.3f, [] { CanTouch = true; });
+}
+
+void Bar::EndDrag(bool keep) {
+  Farm_FoodController& taken = *food;
+  ClearAddData();
+  const FoodSlot& slot = slots[taken.type - 1];
+  CanTouchFoodButton();
   if (keep) {
     // A quick flick lets go before the food has noticed that it is being dragged.
     if (Lessons().AllPigStop()) Lessons().ReleasePigLock();
@@ -157,8 +162,8 @@ void Bar::DataAddFood(const FoodData& row) {
   const auto saved = Instantiate(BuildFood, row.type);
   const Farm_GameDirector& director = *Farm_GameDirector::Instance;
   saved->Id = row.no;
-  saved->Rest(director.Floor(director.PlaceAt(row.position.x))
-                  .Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z}));
+  const MinMaxData floor = director.Floor(director.PlaceAt(row.position.x));
+  saved->Rest(saved->DecoHandle(floor.Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z})));
   Farm_FoodManager::Instance->Add(*saved);
 }
 

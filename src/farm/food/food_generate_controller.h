@@ -15,6 +15,8 @@ class CommonUI_DrawPull : public Component {
   bool open = false;
 
   void NewInteraction();
+  // Gives the bar time to slide.
+  Task<> ControlFoodMainBtn() { co_await Milliseconds(500); }
 
  private:
   void Start() override;
@@ -48,6 +50,8 @@ class Farm_FoodGenerateController : public PigSystem_PigInfomationControl {
   void CreateFood(int type, const Pointer& finger);
   void Release(const Pointers& pointers);
   void EndDrag(bool keep);
+  void ClearAddData() { food = nullptr; }
+  void CanTouchFoodButton();
 
   Ref<Farm_FoodController> food;  // new, and in hand
   int finger_ = 0;

@@ -32,7 +32,7 @@ void Farm_DecoManager::CreateDecoObject(int item_no) {
     holder.name += "_" + model.name;
     holder.SetLocalEuler(record->DecoRotation).SetLocalScale(record->DecoSize);
 
-    deco->selfItemID = item_no;
+    deco->GetItemID(item_no);
     deco->record = *record;
     deco->ChildObject = model;
     deco->HungUpHight = record->DecoMovePosition.y;

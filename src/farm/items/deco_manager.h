@@ -24,6 +24,9 @@ class Farm_DecoControl : public Farm_CarriedProp {
 
   int selfItemID = 0;
   DecoSetData record;
+  void GetItemID(int item_no) { selfItemID = item_no; }
+  void GetInteractive(bool seats_pigs) { record.Interactive = seats_pigs; }
+
   Ref<Animator> SelfAnimator;  // only when it answers taps
   Ref<NavAgent> obstacle;      // makes walking pigs steer round it
   Ref<Farm_PigController> GetPigOnDeco;

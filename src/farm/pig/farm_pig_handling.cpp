@@ -63,7 +63,8 @@ void Pig::Release(const Pointers& pointers) {
 void Pig::InitializationRelease() {
   if (needInAir) return;
   const bool was_held = std::exchange(isCatch, false);
-  if (was_held) StopLongTouchSoundControl();
+  // This also lifts the lock on all pigs, which only a lesson that is still holding them may keep.
+  if (was_held || !Director().HoldsAllPigs()) StopLongTouchSoundControl();
   ColliderManager(false, pig_layer::kPig);
   if (isShipment) {
     doCatch(false);
@@ -122,11 +123,17 @@ void Pig::SettleIn(PigPlace place) {
 }
 
 Vec3 Pig::GetVacancyPosition(PigPlace place) const {
+  const MinMaxData area = Director().WalkRange(place, LevelInt);
+  const Vec3 below = area.Clamp(object().LocalPosition() * Vec3(1, 0, 1));
   std::vector<Vec3> obstacles;
   for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
-    if (!deco->record.Interactive || deco->GetPigOnDeco) obstacles.push_back(deco->object().LocalPosition());
+    if (!deco->record.Interactive || deco->GetPigOnDeco) {
+      obstacles.push_back(deco->object().LocalPosition());
+    } else if (SqrMagnitude(deco->object().LocalPosition() - below) < 1) {
+      return below;  // another decoration in the same row must not push it off a free seat
+    }
   }
-  return FindVacancy(object().LocalPosition(), Director().WalkRange(place, LevelInt), obstacles, 1.2f);
+  return FindVacancy(object().LocalPosition(), area, obstacles, 1.2f);
 }
 
 // ---- Contacts

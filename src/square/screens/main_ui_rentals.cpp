@@ -17,6 +17,13 @@ using Screens = Square_MainUIManager;
 
 constexpr int kTooFewPoints = 35, kEarnMore = 36;  // "error"
 
+// Not the screen's own task: a male that was paid for is paired even when the scene has gone meanwhile.
+Task<std::optional<PigData>> RentFor(PigData mother, square::Offer offer, int place) {
+  const std::optional<PigData> male = co_await square::SendOffer(offer.ownerno, offer.pigNo);
+  if (male) square::SavePairData(*male, mother, place, offer.ownerno, offer.ownername);
+  co_return male;
+}
+
 }  // namespace
 
 // ---- Renting
@@ -51,10 +58,9 @@ Task<> Screens::RentMale() {
 
   // The dimmer stays until the answer, so the place is still free then.
   const Task<> shrinking = PopUpInfo->PopDown();
-  const std::optional<PigData> male = co_await square::SendOffer(offer_.ownerno, offer_.pigNo);
+  const std::optional<PigData> male = co_await RentFor(shown_pig_->data, offer_, *place);
   if (male) {
     makePairPlace = *place;
-    square::SavePairData(*male, shown_pig_->data, *place, offer_.ownerno, offer_.ownername);
     Square_GameDirector::Instance->pigDataArr.push_back(*male);
     shown_pig_->PairingManager(*place);
     Square_PigGenerate::Instance->AddPairRentalPig(*male, *place, "", false);

@@ -41,6 +41,13 @@ const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
   }
 });
 
+// squeeze-pig NO X Z: it is pushed there, as by other pigs, even where it may not walk.
+const Command squeeze("squeeze-pig", 3, 3, [](Driver&, const Words& words) {
+  PigSystem_PigController& pig = PigNo(words[0]);
+  pig.PigNavMeshControl(false);
+  pig.object().SetPosition({Number(words[1]), kPigGroundY, Number(words[2])});
+});
+
 // expect-pig NO STATE, such as EAT or SWIPING
 const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& words) {
   const PigSystem_PigController& pig = PigNo(words[0]);
