@@ -228,6 +228,10 @@ bool IsMainThread() { return std::this_thread::get_id() == main_thread; }
 
 void RunOnWorker(Action work, Action then) {
   Scheduler& state = State();
+  // Never in the frame that asked, however quick the worker: a run on a fixed step must not depend on threads.
+  then = [then = std::move(then), asked_in = Time::FrameCount()] {
+    Time::FrameCount() == asked_in ? PostToMain(then) : CallIfSet(then);
+  };
   std::lock_guard lock(state.mutex);
   state.jobs.push_back([work = std::move(work), then = std::move(then)]() mutable {
     Guarded("worker", work);

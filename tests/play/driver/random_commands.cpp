@@ -33,18 +33,19 @@ class Monkey {
     if (Dice().Chance(0.3)) MendNetwork();
   }
 
-  // Prefers what closes things, and holds on long enough to loose an arrow.
+  // Prefers what closes things, but also drags (the feeding lesson asks for it) and holds long enough to loose an
+  // arrow.
   void TryToLeave() {
-    std::vector<Target> targets = AllTouchable(), closers;
-    for (const Target& target : targets) {
-      for (const char* word : {"Close", "OK", "Ok", "No", "Next", "Return", "Back", "Cancel", "Start"}) {
-        if (Contains(target.object->name, word)) closers.push_back(target);
+    std::vector<Target> closers;
+    for (const Target& target : AllControls()) {
+      for (const char* word : {"Close", "OK", "Ok", "No", "Next", "Return", "Back", "Cancel", "Start", "Btn_Map"}) {
+        if (Contains(target.object->name, word) && IsTouchable(target)) closers.push_back(target);
       }
     }
     if (!closers.empty() && Dice().Chance(0.7)) {
       Tap(Dice().Pick(closers).rect.Center());
     } else {
-      Dice().Chance(0.7) ? TapControl() : Hold();
+      (this->*Dice().Pick(std::array{&Monkey::TapControl, &Monkey::TapControl, &Monkey::Drag, &Monkey::Hold}))();
     }
     TypeIfAsked();
     driver_.Wait(0.7f);
@@ -61,14 +62,19 @@ class Monkey {
   static Vec2 AnyPoint() { return Screen::Size() * Vec2{Dice().Range(0.f, 1.f), Dice().Range(0.f, 1.f)}; }
 
   Vec2 AnyControl() {
-    std::vector<Target> targets = AllTouchable();
-    // Leaving at once would leave the scene unexplored.
-    if (Dice().Chance(0.9))
-      std::erase_if(targets, [](const Target& target) { return target.object->name == "Btn_Map"; });
-    if (targets.empty()) return AnyPoint();
-    const Target target = Dice().Pick(targets);
-    LogInfo("{}: {}", Scenes::ActiveName(), target.object->Path());
-    return target.rect.Center();
+    std::vector<Target> targets = AllControls();
+    // The overlay is the same everywhere, and its map button would leave the scene unexplored.
+    if (Dice().Chance(0.85))
+      std::erase_if(targets, [](const Target& target) { return Contains(target.object->Path(), "/Overlay/"); });
+    while (!targets.empty()) {
+      const auto target = targets.begin() + Dice().Range(0, static_cast<int>(targets.size()));
+      if (IsTouchable(*target)) {
+        LogInfo("{}: {}", Scenes::ActiveName(), target->object->Path());
+        return target->rect.Center();
+      }
+      targets.erase(target);
+    }
+    return AnyPoint();
   }
 
   void Tap(Vec2 point) {
@@ -144,7 +150,7 @@ const Command find_way_out("find-way-out", 0, 0, [](Driver& driver, const Words&
   constexpr int kMostTries = 500;
   Monkey monkey(driver);
   for (int tries = 0; tries < kMostTries; ++tries) {
-    if (FindTouchable({Scenes::ActiveName() == scene_name::kMap ? "Btn_Info" : "Btn_Map"})) return;
+    if (Scenes::ActiveName() == scene_name::kMap && FindTouchable({"Btn_Info"})) return;
     driver.RunLine("aim-if-taught");
     monkey.TryToLeave();
   }

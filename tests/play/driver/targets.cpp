@@ -35,7 +35,18 @@ std::optional<Vec2> ParsePoint(const Word& word) {
   return x && y ? std::optional(Vec2(*x, Screen::Height() - *y)) : std::nullopt;
 }
 
-// Where the main camera, or else another that sees its layer, shows the object.
+// The main camera, or else another that sees the layer.
+Ref<Camera> CameraFor(int layer) {
+  const Ref<Camera> main = Camera::Main();
+  if (main && main->SeesLayer(layer)) return main;
+  for (Object* root : RootObjects()) {
+    for (const auto& other : root->GetAllInChildren<Camera>(Search::kActive)) {
+      if (other->IsEnabled() && !other->target && other->SeesLayer(layer)) return other;
+    }
+  }
+  return main;
+}
+
 std::optional<Rect> WorldObjectRect(Object& object) {
   Bounds bounds{object.Position(), Vec3(0)};
   int layer = object.layer;
@@ -46,13 +57,7 @@ std::optional<Rect> WorldObjectRect(Object& object) {
     bounds = RenderedBounds(object);
     layer = renderer->object().layer;
   }
-  Ref<Camera> camera = Camera::Main();
-  for (Object* root : RootObjects()) {
-    for (const auto& other : root->GetAllInChildren<Camera>(Search::kActive)) {
-      if (other->IsEnabled() && !other->target && other->SeesLayer(layer) && !(camera && camera->SeesLayer(layer)))
-        camera = other;
-    }
-  }
+  const Ref<Camera> camera = CameraFor(layer);
   if (!camera) return std::nullopt;
   const Vec3 middle = camera->WorldToScreenPoint(bounds.center);
   if (middle.z <= 0 || !camera->PixelRect().Contains(middle)) return std::nullopt;
@@ -132,7 +137,9 @@ std::optional<Vec2> FindTouchable(const Word& word) {
   return std::nullopt;
 }
 
-std::vector<Target> AllTouchable() {
+bool IsTouchable(const Target& target) { return Reaches(target, target.rect.Center()); }
+
+std::vector<Target> AllControls() {
   std::vector<Target> targets;
   for (const VisibleElement& element : VisibleElements()) {
     if (element.object->Get<PointerReceiver>()) targets.push_back({element.object, element.rect, true});
@@ -142,7 +149,6 @@ std::vector<Target> AllTouchable() {
       if (const auto rect = WorldObjectRect(collider->object())) targets.push_back({collider->object(), *rect});
     }
   }
-  std::erase_if(targets, [](const Target& target) { return !Reaches(target, target.rect.Center()); });
   return targets;
 }
 

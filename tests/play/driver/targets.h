@@ -19,8 +19,9 @@ std::vector<Target> FindVisible(const Word& word);
 // A point at which a finger would reach one of them.
 std::optional<Vec2> FindTouchable(const Word& word);
 
-// Every control and collider that a finger can reach now, at its middle.
-std::vector<Target> AllTouchable();
+// Every control and collider on the screen, and whether a finger can reach one now, at its middle.
+std::vector<Target> AllControls();
+bool IsTouchable(const Target& target);
 
 // These wait for their target, and fail with the reason.
 Target AwaitVisible(Driver& driver, const Word& word);
