@@ -27,14 +27,17 @@ bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x3096; }
 bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
-icu::BreakIterator& BreakerFor(std::u32string_view text) {
+// The places where a line should break, or all those where it may if nothing else fits.
+enum class Breaks { kPreferred, kAllowed };
+
+icu::BreakIterator& BreakerFor(std::u32string_view text, Breaks kind) {
   const auto make = [](const char* locale) {
     UErrorCode status = U_ZERO_ERROR;
     return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
   };
   // The strict Japanese rules keep small kana, long-vowel marks and closing signs off line starts.
   static const auto by_character = make("ja@lb=strict"), by_phrase = make("ja@lb=strict;lw=phrase");
-  return std::ranges::any_of(text, IsHiragana) ? *by_phrase : *by_character;
+  return kind == Breaks::kPreferred && std::ranges::any_of(text, IsHiragana) ? *by_phrase : *by_character;
 }
 
 // Whether a break that the general rules allow before `text[at]` would read badly.
@@ -50,15 +53,15 @@ bool IsAwkwardBreak(std::u32string_view text, size_t at) {
   return IsHan(text[at]) && IsHan(text[at - 1]) && std::min(text.find(U'\n', at), text.size()) - at < kShortestLastLine;
 }
 
-std::vector<bool> FindBreaks(std::u32string_view text) {
-  icu::BreakIterator& breaker = BreakerFor(text);
+std::vector<bool> FindBreaks(std::u32string_view text, Breaks kind) {
+  icu::BreakIterator& breaker = BreakerFor(text, kind);
   std::vector<bool> breaks(text.size());
   const icu::UnicodeString utf16 = ToUtf16(text);
   breaker.setText(utf16);
   int32_t next = breaker.next();
   for (int32_t i = 0, unit = 0; i < std::ssize(text); unit += text[i++] > 0xFFFF ? 2 : 1) {
     if (unit != next) continue;
-    breaks[i] = !IsAwkwardBreak(text, i);
+    breaks[i] = kind == Breaks::kAllowed || !IsAwkwardBreak(text, i);
     next = breaker.next();
   }
   return breaks;
@@ -145,7 +148,7 @@ RichText ParseRichText(std::string_view markup, bool read_tags) {
 ShapedText::ShapedText(RichText text)
     : text_(std::move(text)),
       glyphs_(fonts::Shape(text_.characters)),
-      may_break_before_(FindBreaks(text_.characters)) {}
+      may_break_before_(FindBreaks(text_.characters, Breaks::kPreferred)) {}
 
 TextLayout ShapedText::Lay(const Options& options) const {
   TextLayout layout;
@@ -189,6 +192,10 @@ TextLayout ShapedText::Lay(const Options& options) const {
           glyph = last_break;
         } else {
           layout.split_a_word = true;
+          const std::vector<bool> allowed = FindBreaks(characters, Breaks::kAllowed);
+          int split = glyph;
+          while (split > first && !allowed[glyphs_[split].character]) --split;
+          if (split > first) glyph = split;
         }
         add_line(first, glyph, first_character);
         first = last_break = glyph;
