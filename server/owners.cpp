@@ -37,7 +37,7 @@ bool IsWholeUtf8(std::string_view text) {
 }
 
 // Names go into other players' replies unescaped.
-const std::string& CheckedName(const std::string& name) {
+std::string CheckedName(const std::string& name) {
   const auto forbidden = [](unsigned char c) { return c == ',' || c == '&' || c < ' ' || c == 0x7f; };
   RefuseUnless(!Trim(name).empty() && std::ranges::none_of(name, forbidden) && IsWholeUtf8(name) &&
                    Utf16Length(name) <= kMaxNameLength,

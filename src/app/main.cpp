@@ -1,4 +1,7 @@
 // marl: the game in a window.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <thread>
@@ -17,6 +20,30 @@ namespace marl {
 namespace {
 
 constexpr int kBadUsage = 2;
+
+// While they look for a device, the system's libraries print about each one that is not there.
+class MutedErrorStream {
+ public:
+  MutedErrorStream() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedErrorStream() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+void OpenDevices(bool fullscreen, bool verbose) {
+  std::optional<MutedErrorStream> muted;
+  if (!verbose) muted.emplace();
+  Window::Open("Marl", {Screen::Width(), Screen::Height()}, fullscreen);
+  AudioDevice::Open();
+}
 
 // The game's per-frame rules are tuned to 60 frames a second, so a slow drawing is made up for with undrawn frames.
 void RunMainLoop() {
@@ -62,11 +89,10 @@ int Run(int argc, char** argv) {
 
   {
     const Game game(options);
-    Window::Open("Marl", {Screen::Width(), Screen::Height()}, fullscreen);
+    OpenDevices(fullscreen, verbose);
     SetWindowIcon();
     Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
     SetSmoothEdges(!plain_edges);
-    AudioDevice::Open();
     RunMainLoop();
   }
   AudioDevice::Close();
@@ -80,6 +106,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return marl::Run(argc, argv);
+  } catch (const std::filesystem::filesystem_error& error) {
+    fmt::print(stderr, "marl: cannot use {} ({})\n", error.path1().string(), error.code().message());
+    return marl::kBadUsage;
   } catch (const std::exception& error) {
     fmt::print(stderr, "marl: {}\n", error.what());
     return marl::kBadUsage;

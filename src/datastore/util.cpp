@@ -48,7 +48,7 @@ void PostReadError(bool isDataDB, const std::string& message) {
 }
 
 // An empty file in the place of a lost save would hide the loss, and stop an old save from being converted.
-const Util::Path& Existing(const Util::Path& db_path) {
+Util::Path Existing(const Util::Path& db_path) {
   if (!paths::FileExists(db_path)) throw SqliteException("Could not open database file: " + db_path.string());
   return db_path;
 }

@@ -128,10 +128,10 @@ class BreakfastFilm : public MoviePlayer {
     co_await glide_;
   }
 
-  static Task<> Drop(Object& thing, Vec3 place) {
-    thing.SetPosition(place + Vec3(0, 5, 0)).SetActive(true);
+  static Task<> Drop(Ref<Object> thing, Vec3 place) {
+    thing->SetPosition(place + Vec3(0, 5, 0)).SetActive(true);
     PlaySound("puyon1");
-    co_await TweenMove(thing, place, 1).SetEase(Ease::kOutBounce);
+    co_await TweenMove(*thing, place, 1).SetEase(Ease::kOutBounce);
   }
 
   Tween glide_;

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
+#include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "tests/support/test_support.h"
 
 namespace marl {
 namespace {
+
+TEST(Settings, AMistakeIsRefusedAsTheFileIsRead) {
+  const auto file = TestScratchDir() / "own.ini";
+  for (const char* line : {"junk", "unknown = 1", "pig_key_factor = x", "user_db_key = 12ab", "data_host_url = a.b"}) {
+    std::ofstream(file) << line;
+    EXPECT_THROW(LoadSettings(file), SettingsError) << line;
+  }
+  EXPECT_NO_THROW(LoadSettings(ShareDir() / "settings.ini"));
+}
 
 TEST(Text, NumbersParseStrictly) {
   EXPECT_EQ(TryParseInt(" +12 "), 12);

@@ -164,6 +164,38 @@ TEST_F(SceneTest, TweensCompleteLaterAndOnlyIfNotKilled) {
   EXPECT_FALSE(IsTweening(box));
 }
 
+TEST_F(SceneTest, ATasksLocalsAreDestroyedBeforeItsOwnerIsFreed) {
+  struct Waiter : Component {
+    ~Waiter() override { notes.push_back("owner"); }
+    Task<> Wait() {
+      const std::shared_ptr<void> guard(nullptr, [](void*) { notes.push_back("local"); });
+      co_await Seconds(9);
+    }
+  };
+  Object& box = Object::Create("box");
+  box.Add<Waiter>()->Wait();
+  Destroy(box);
+  RunFrame();
+  EXPECT_EQ(TakeNotes(), "local owner");
+}
+
+TEST_F(SceneTest, AConditionThatThrowsEndsItsTask) {
+  const Task<> task = []() -> Task<> {
+    co_await Until([] { return Time::FrameCount() > 1 ? throw std::runtime_error("gone") : false; });
+  }();
+  RunFor(1);
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_EQ(TakeLoggedErrors().size(), 1);
+}
+
+TEST_F(SceneTest, ATweenMayCompleteItselfFromItsOwnUpdate) {
+  Object& box = Object::Create("box");
+  TweenScale(box, Vec3(2), 9).OnUpdate([&] { KillTweens(box, true); }).OnComplete([] { notes.push_back("done"); });
+  RunFor(1);
+  EXPECT_EQ(TakeNotes(), "done");
+  EXPECT_EQ(box.LocalScale(), Vec3(2));
+}
+
 TEST_F(SceneTest, ALoopingSequenceReplaysItsSteps) {
   Object& box = Object::Create("box");
   Sequence(box)

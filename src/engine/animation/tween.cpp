@@ -24,6 +24,7 @@ struct TweenState {
   Action on_start, on_update, on_complete, on_kill;
   std::optional<Completion<>> ended;
   bool started = false, completed = false, killed = false, paused = false, nested = false, unscaled = false;
+  bool jumping_to_end = false;
 
   bool HasOwners() const { return target.IsAlive() && owner.IsAlive(); }
   bool IsActive() const { return !killed && HasOwners(); }
@@ -94,7 +95,11 @@ struct TweenState {
   }
 
   void Kill(bool complete) {
-    if (complete && loops >= 0) Seek(Length());
+    if (complete && loops >= 0) {
+      // The jump runs the callbacks, which may ask for it again.
+      if (std::exchange(jumping_to_end, true)) return;
+      Seek(Length());
+    }
     if (!killed) End();
   }
 };

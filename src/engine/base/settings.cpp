@@ -30,6 +30,20 @@ Values ReadValues(const std::filesystem::path& file) {
   return values;
 }
 
+bool IsHex(std::string_view text) { return text.find_first_not_of("0123456789abcdefABCDEF") == text.npos; }
+
+// What a value fails to be, or nothing. A mistyped key or factor would otherwise show only in the middle of play.
+std::string UnmetNeed(const std::string& key, const std::string& value, const std::string& default_value) {
+  constexpr size_t kShortestCipherKey = 32;
+  if (key.ends_with("_factor") || key.ends_with("_weight")) return TryParseInt64(value) ? "" : "a whole number";
+  if (key.ends_with("_url")) return value.empty() || IsHttpUrl(value) ? "" : "an http:// or https:// address";
+  const bool is_cipher_key = default_value.size() >= kShortestCipherKey && IsHex(default_value);
+  if (is_cipher_key && (value.size() != default_value.size() || !IsHex(value))) {
+    return fmt::format("{} hexadecimal digits", default_value.size());
+  }
+  return "";
+}
+
 Values& Current() {
   static auto* values = new Values(ReadValues(ShareDir() / "settings.ini"));
   return *values;
@@ -47,6 +61,9 @@ void LoadSettings(const std::filesystem::path& file) {
   for (const auto& [key, value] : ReadValues(file)) {
     const auto known = Current().find(key);
     if (known == Current().end()) throw SettingsError(fmt::format("{}: unknown setting \"{}\"", file.string(), key));
+    if (const std::string need = UnmetNeed(key, value, known->second); !need.empty()) {
+      throw SettingsError(fmt::format("{}: \"{}\" must be {}", file.string(), key, need));
+    }
     known->second = value;
   }
 }

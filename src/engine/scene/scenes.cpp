@@ -18,7 +18,7 @@ SceneState& State() {
   return *state;
 }
 
-const std::string& Known(const std::string& name) {
+std::string Known(const std::string& name) {
   if (!Scenes::Exists(name)) throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
   return name;
 }

@@ -180,7 +180,14 @@ Task<> EndOfFrame() { return State().end_of_frame.emplace_back(); }
 void Until::Poll(std::shared_ptr<TaskState> waiter, std::function<bool()> condition) {
   detail::Schedule({.owner = waiter->owner, .action = [waiter, condition] {
                       if (waiter->stopped) return;
-                      condition() ? waiter->Resume() : Poll(waiter, condition);
+                      try {
+  if (!condition()) return Poll(waiter, condition);
+} catch (...) {
+  // The task ends as if it had thrown this itself, so that whoever awaits it is not left waiting.
+  waiter->error = std::current_exception();
+  return waiter->Finish();
+}
+waiter->Resume();
                     }});
 }
 

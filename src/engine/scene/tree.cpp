@@ -47,6 +47,7 @@ struct Tree {
   std::vector<Object*>& Siblings(const Object& object) { return object.parent_ ? object.parent_->children_ : roots; }
 
   Object& New(std::string name, Object* parent, Home home) {
+    if (parent && !parent->IsAlive()) throw std::logic_error(name + " cannot be a child of a destroyed object");
     auto* object = new Object;
     ++live_objects;
     object->name = std::move(name);
@@ -106,6 +107,7 @@ struct Tree {
   }
 
   void SetParent(Object& object, Object* parent) {
+    if (!object.IsAlive()) throw std::logic_error(object.name + " is destroyed, and cannot get a new parent");
     if (parent && parent->IsWithin(object)) throw std::logic_error(object.name + " cannot be its own ancestor");
     object.home_ = object.Root().home_ == Home::kPersistent ? Home::kPersistent : Home::kScene;
     std::erase(Siblings(object), &object);
@@ -209,6 +211,8 @@ struct Tree {
         if (component) Kill(*component);
       }
       Kill(std::exchange(doomed_objects, {}));
+      // The locals of a suspended task may still touch its owner as they are destroyed.
+      SweepTasks();
       // Components go first, so that their destructors may still look at any of the objects.
       std::exchange(dead_components, {}).clear();
       const auto objects = std::exchange(dead_objects, {});
