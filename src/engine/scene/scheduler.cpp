@@ -181,13 +181,13 @@ void Until::Poll(std::shared_ptr<TaskState> waiter, std::function<bool()> condit
   detail::Schedule({.owner = waiter->owner, .action = [waiter, condition] {
                       if (waiter->stopped) return;
                       try {
-  if (!condition()) return Poll(waiter, condition);
-} catch (...) {
-  // The task ends as if it had thrown this itself, so that whoever awaits it is not left waiting.
-  waiter->error = std::current_exception();
-  return waiter->Finish();
-}
-waiter->Resume();
+                        if (!condition()) return Poll(waiter, condition);
+                      } catch (...) {
+                        // The task ends as if it had thrown this itself, so that whoever awaits it is not left waiting.
+                        waiter->error = std::current_exception();
+                        return waiter->Finish();
+                      }
+                      waiter->Resume();
                     }});
 }
 
