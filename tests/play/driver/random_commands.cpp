@@ -1,9 +1,11 @@
 // Commands that play at random, to find what no script thought of.
+#include "datastore/numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scenes.h"
+#include "farm/tutorial/tutorial_animation.h"
 #include "gamestate/scene_names.h"
 #include "tests/play/driver/targets.h"
 
@@ -33,7 +35,7 @@ class Monkey {
     if (Dice().Chance(0.3)) MendNetwork();
   }
 
-  // Prefers what closes things, but also drags (the feeding lesson asks for it) and holds long enough to loose an
+  // Prefers what closes things, but also drags, and holds long enough to loose an
   // arrow.
   void TryToLeave() {
     std::vector<Target> closers;
@@ -49,6 +51,13 @@ class Monkey {
     }
     TypeIfAsked();
     driver_.Wait(0.7f);
+  }
+
+  // The farm's lessons end only with the drag that they show, which chance takes long to find.
+  void DragIfTaught() {
+    if (Scenes::ActiveName() != scene_name::kFarm) return;
+    if (Farm_TutorialAnimation::IsRunning(tutorial::kFeeding)) DragIfThere("Image_Food1", "Pig_*");
+    if (Farm_TutorialAnimation::IsRunning(tutorial::kShipment)) DragIfThere("Pig_*", "Truck");
   }
 
   void MendNetwork() { driver_.requests.Otherwise({}); }
@@ -96,6 +105,15 @@ class Monkey {
     driver_.MoveTo([goal] { return goal; }, Dice().Range(0.05f, 0.5f));
     if (Dice().Chance(0.02)) Minimise();
     driver_.Release();
+  }
+
+  void DragIfThere(const std::string& from, const std::string& to) {
+    const auto start = FindTouchable({from}), goal = FindTouchable({to});
+    if (!start || !goal) return;
+    driver_.Press(*start);
+    driver_.MoveTo([goal] { return *goal; }, 0.8f);
+    driver_.Release();
+    driver_.Wait(2);
   }
 
   void Hold() {
@@ -152,6 +170,7 @@ const Command find_way_out("find-way-out", 0, 0, [](Driver& driver, const Words&
   for (int tries = 0; tries < kMostTries; ++tries) {
     if (Scenes::ActiveName() == scene_name::kMap && FindTouchable({"Btn_Info"})) return;
     driver.RunLine("aim-if-taught");
+    monkey.DragIfTaught();
     monkey.TryToLeave();
   }
   Fail("this screen has no way out");

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/graphic.h"
 #include "engine/input/touch.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -142,7 +143,11 @@ bool IsTouchable(const Target& target) { return Reaches(target, target.rect.Cent
 std::vector<Target> AllControls() {
   std::vector<Target> targets;
   for (const VisibleElement& element : VisibleElements()) {
-    if (element.object->Get<PointerReceiver>()) targets.push_back({element.object, element.rect, true});
+    // Food and item slots have no receiver: their scene watches where presses land.
+    const auto graphic = element.object->Get<Graphic>();
+    const bool may_be_slot = graphic && graphic->takes_taps.value_or(graphic->IsSolid()) &&
+                             std::max(element.rect.width, element.rect.height) < Screen::Height() / 5.f;
+    if (may_be_slot || element.object->Get<PointerReceiver>()) targets.push_back({element.object, element.rect, true});
   }
   for (Object* root : RootObjects()) {
     for (const auto& collider : root->GetAllInChildren<Collider>(Search::kActive)) {
