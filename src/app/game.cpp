@@ -10,6 +10,7 @@
 #include "content/text/localization_manager.h"
 #include "content/text/localized_manager_data.h"
 #include "datastore/singleton.h"
+#include "datastore/util.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/canvas/fonts.h"
@@ -54,6 +55,12 @@ void GameOptions::AddTo(CLI::App& command_line) {
       ->capture_default_str();
   command_line.add_option("--size", size, "Size of the window")->type_name("WxH")->capture_default_str();
   command_line.add_option("--settings", settings_file, "Settings to lay over the default ones")->type_name("FILE");
+  command_line
+      .add_option_function<std::string>(
+          "--restore-backup", [this](const std::string& file) { backup_to_restore = file; },
+          "Go back to the last daily backup, or to this one; the present save is kept")
+      ->expected(0, 1)
+      ->type_name("[FILE]");
 }
 
 std::string LanguageOfLocale() {
@@ -95,6 +102,7 @@ Game::Game(const GameOptions& options) {
   ChooseEdition(options.language);
   paths::SetDataDir(options.data_dir.empty() ? options.data_dir : std::filesystem::absolute(options.data_dir));
   lock_ = std::make_unique<FolderLock>(paths::PersistentData());
+  if (options.backup_to_restore) Util::RestoreBackup(*options.backup_to_restore);
 
   if (Setting("game_server_url").empty()) {
     server_ = std::make_unique<GameServer>(GameServerOptions{.data_dir = paths::PersistentData() / "server",

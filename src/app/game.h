@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -19,6 +20,7 @@ struct GameOptions {
   std::string server_url;  // empty: the settings' server, or else one inside this process
   std::string language = "en";
   std::string size = "1280x720";
+  std::optional<std::filesystem::path> backup_to_restore;  // an empty path: the last daily one
 
   void AddTo(CLI::App& command_line);
 };

@@ -40,6 +40,13 @@ bool BeginsLikeDumpLine(std::string_view line) {
          line == kDumpFirstLine;
 }
 
+[[noreturn]] void FailToWrite(int result) {
+  if (result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_CANTOPEN || result == SQLITE_READONLY) {
+    throw SqliteDatabase::DiskError(kCouldNotExecute);
+  }
+  throw SqliteException(kCouldNotExecute);
+}
+
 template <class F>
 struct OnExit {
   F action;
@@ -168,9 +175,10 @@ DataTable SqliteDatabase::Read(std::string_view query, const SqlValues& values, 
 
 void SqliteDatabase::Write(std::string_view query, const SqlValues& values) {
   Statement statement(*this, query, values);
-  if (statement.Step() == SQLITE_DONE) return;
+  const int result = statement.Step();
+  if (result == SQLITE_DONE) return;
   if (sqlite3_extended_errcode(connection_) == SQLITE_CONSTRAINT_UNIQUE) throw ConstraintError(kCouldNotExecute);
-  throw SqliteException(kCouldNotExecute);
+  FailToWrite(result);
 }
 
 DataTable SqliteDatabase::ExecuteQuery(std::string_view query, const SqlValues& values) {
@@ -201,7 +209,7 @@ void SqliteDatabase::Exec(const char* command) {
   if (result == SQLITE_OK) return;
   LogWarning("sqlite3_exec result => {}", result);
   Close();
-  throw SqliteException(kCouldNotExecute);
+  FailToWrite(result);
 }
 
 void SqliteDatabase::TransactionStart() { Exec("BEGIN TRANSACTION;"); }

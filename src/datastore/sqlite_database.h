@@ -52,6 +52,11 @@ class SqliteDatabase {
    public:
     using SqliteException::SqliteException;
   };
+  // The disk is full, or takes no writes for another reason.
+  class DiskError : public SqliteException {
+   public:
+    using SqliteException::SqliteException;
+  };
 
  private:
   class Statement;

@@ -6,10 +6,13 @@
 
 namespace marl::datastore {
 
+// The `error_info` of a write that the disk refused.
+inline constexpr char kSaveNotWritten[] = "the save cannot be written";
+
 struct Upcalls {
   virtual ~Upcalls() = default;
 
-  // A read failed. Called on the main thread, in a later frame than the read.
+  // A read failed, or the disk refused a write. Called on the main thread, in a later frame.
   virtual void ShowMasterDataError() {}  // error popup 107, then "LoadingScene"
   virtual void ShowDBErrorAndRecover(const std::string& /*error_info*/) {}
 

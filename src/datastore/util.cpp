@@ -34,8 +34,8 @@ void CheckValues(std::string_view query, const SqlValues& values) {
   }
 }
 
-// Never from inside the read: its caller may be in the middle of building or closing a screen.
-void PostReadError(bool isDataDB, const std::string& message) {
+// Never from inside the statement: its caller may be in the middle of building or closing a screen.
+void PostStoreError(bool isDataDB, const std::string& message) {
   LogWarning("{}", message);
   if (!IsMainThread()) return;
   PostToMain([isDataDB, message] {
@@ -45,6 +45,16 @@ void PostReadError(bool isDataDB, const std::string& message) {
       upcalls().ShowDBErrorAndRecover(message);
     }
   });
+}
+
+// Many writes are quiet, and the player must not go on believing that they were stored.
+void ReportingDiskErrors(const Action& write) {
+  try {
+    write();
+  } catch (const SqliteDatabase::DiskError&) {
+    PostStoreError(false, kSaveNotWritten);
+    throw;
+  }
 }
 
 // An empty file in the place of a lost save would hide the loss, and stop an old save from being converted.
@@ -89,6 +99,7 @@ void Util::Initialize() {
       paths::WriteFile(USER_DB_PATH, "");
     }
   }
+  KeepDamagedSave();
   InitDB();
 }
 
@@ -109,7 +120,7 @@ std::optional<DataRows> Util::TryRead(std::string_view query, const SqlValues& v
     }
   }
   if (transaction_) transaction_->failure = failure;
-  PostReadError(isDataDB, failure);
+  PostStoreError(isDataDB, failure);
   return std::nullopt;
 }
 
@@ -133,12 +144,14 @@ DataRows Util::ReadBeforeWrite(std::string_view query, const SqlValues& values) 
 
 void Util::ExecSQL(std::string_view query, const SqlValues& values) {
   CheckValues(query, values);
-  if (!transaction_) return SqliteDatabase(Existing(USER_DB_PATH)).ExecuteNonQuery(query, values);
+  if (!transaction_) {
+    return ReportingDiskErrors([&] { SqliteDatabase(Existing(USER_DB_PATH)).ExecuteNonQuery(query, values); });
+  }
 
   // After some failures SQLite has already rolled back, and a further write would be committed on its own.
   if (transaction_->failure) throw SqliteException(*transaction_->failure);
   try {
-    transaction_->database.Write(query, values);
+    ReportingDiskErrors([&] { transaction_->database.Write(query, values); });
   } catch (const SqliteDatabase::ConstraintError&) {
     throw;
   } catch (const SqliteException& error) {
@@ -162,7 +175,7 @@ void Util::Transaction(const std::function<void()>& body) {
     }
   }
 
-  if (!paths::FileExists(USER_DB_PATH)) PostReadError(false, kNoUserDatabase);
+  if (!paths::FileExists(USER_DB_PATH)) PostStoreError(false, kNoUserDatabase);
   SqliteDatabase database(Existing(USER_DB_PATH));
   database.TransactionStart();
   OpenTransaction open{database};
@@ -175,7 +188,7 @@ void Util::Transaction(const std::function<void()>& body) {
   }
   transaction_ = nullptr;
   if (open.failure) throw SqliteException(*open.failure);
-  database.TransactionCommit();
+  ReportingDiskErrors([&] { database.TransactionCommit(); });
   if (open.points_to_show) upcalls().SetPointUI(*open.points_to_show);
 }
 

@@ -101,6 +101,14 @@ class Util {
   int InsertToDataDB(std::string_view data) const;  // replaces the tables that `data` holds
   bool IsDataDBIntact() const;                      // false when it is missing, emptied or damaged; raises no popup
 
+  // ---- Lost and damaged saves (util_rescue.cpp); no popups
+
+  void KeepDamagedSave() const;
+  // For a new farm, whose daily backup will take the file's place. Throws.
+  static void KeepBackupOfEarlierFarm();
+  // Puts a backup, by default the last daily one, in the place of the save, which is kept. Throws one clear line.
+  static void RestoreBackup(const Path& backup_file);
+
   // ---- Pigs (util_pigs.cpp)
 
   std::optional<PigData> GetPigData(int no);

@@ -146,9 +146,11 @@ void LifeCycleManager::CheckLoginBonus(Action handler) {
   Invoke("LoginBonus", kLoginBonusDelay, [handler] {
     const int day = Store().GetUserDefaultInt("login_count");
     const std::vector<int> preview = {LoginBonusOfDay(day + 1), LoginBonusOfDay(day + 2), LoginBonusOfDay(day + 3)};
-    upcalls().ShowLoginBonusPopup(LoginBonusOfDay(day), 1, preview,
-                                  [handler] { upcalls().ShowServerPopupMessage(handler); });
-    gamestate::SetFlag(kBonusPendingKey, false);
+    Store().Transaction([&] {
+      gamestate::SetFlag(kBonusPendingKey, false);
+      upcalls().ShowLoginBonusPopup(LoginBonusOfDay(day), 1, preview,
+                                    [handler] { upcalls().ShowServerPopupMessage(handler); });
+    });
   });
 }
 

@@ -65,7 +65,9 @@ class PigDataManager : public Rovo_Singleton<PigDataManager> {
   // ---- Arrival and places (pig/arrival.cpp)
 
   // Makes a pig that waits to be placed and registers it, behind the loading popup. Only shop pigs need no `pig_data`.
-  void CreatePig(Type type, Rank rank, std::function<void(int)> handler, std::optional<PigData> pig_data = {});
+  // `in_exchange` stores what the pig costs or ends, in the same commit that brings it to life.
+  void CreatePig(Type type, Rank rank, std::function<void(int)> handler, std::optional<PigData> pig_data = {},
+                 std::function<void(int)> in_exchange = {});
   std::vector<StringMap> GetWaitPiglet() { return Store().GetWaitPiglet(); }
   void RegWaitPiglet(int pig_no);
   // Moves waiting piglets into the farm's free places and gives their numbers.

@@ -102,16 +102,12 @@ Task<int> CreatChildPig(PigData mother) {
     born.Set(PigDataManager::kNoPig);
     return born;
   }
-  const auto finish = [born, mother_no = mother.no](int piglet_no) {
-    const auto store = [&] {
-      Pigs().RegWaitPiglet(piglet_no);
-      Store().DelPairs(mother_no);
-      Store().SetPigISPair(mother_no, 1);
-    };
-    const bool is_born = piglet_no > 0 && IgnoreErrors([&] { Store().Transaction(store); });
-    born.Set(is_born ? piglet_no : PigDataManager::kNoPig);
-  };
-  Pigs().CreatePig(PigArrivalType::LAND, PigDataManager::Rank::LAND, finish, piglet);
+  const auto finish = [born](int piglet_no) { born.Set(piglet_no); };
+  Pigs().CreatePig(PigArrivalType::LAND, PigDataManager::Rank::LAND, finish, piglet, [no = mother.no](int piglet_no) {
+    Pigs().RegWaitPiglet(piglet_no);
+    Store().DelPairs(no);
+    Store().SetPigISPair(no, 1);
+  });
   return born;
 }
 

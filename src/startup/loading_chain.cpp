@@ -85,7 +85,15 @@ Task<> Loading_GameDirectorController::ReadVersion() {
 }
 
 Task<> Loading_GameDirectorController::OwnerAuth() {
-  if (Passes(co_await startup::Authenticate())) TimeCheck();
+  const int result = co_await startup::Authenticate();
+  // The server has given the farm to this device, but its answer was never stored.
+  if (result == request_error::kUnexpectedAtStartUp && gamestate::IsFlagSet(startup::kMoveUnconfirmedKey)) {
+    if (!Passes(co_await startup::RegisterUuid())) co_return;
+    gamestate::SetFlag(startup::kMoveUnconfirmedKey, false);
+  } else if (!Passes(result)) {
+    co_return;
+  }
+  TimeCheck();
 }
 
 Task<> Loading_GameDirectorController::TimeCheck() {

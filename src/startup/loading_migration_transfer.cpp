@@ -168,6 +168,7 @@ Task<> Migration::ExecDownload(std::string filename, int import_owner_no) {
 
 Task<> Migration::SendComplete() {
   const std::string uuid = Util::GetUUID();
+  gamestate::SetFlag(startup::kMoveUnconfirmedKey, true);
   const ServerReply reply = co_await ServerRequest(Common::URL_MIGRATION_LOAD_COMPLETE)
                                 .Add("id", load_id_input->GetText())
                                 .Add("uuid", uuid)
@@ -176,6 +177,7 @@ Task<> Migration::SendComplete() {
                                 .Send();
   if (!Accepts(reply, {kFetchFailed, {{"-2", kCompletionRefused}}}, reply.text == "1")) co_return;
   Store().SetUserDefault("uuid", uuid);
+  gamestate::SetFlag(startup::kMoveUnconfirmedKey, false);
   ShowResult(kFetchedTitle, kFetched, [] { ChangeScene::instance->Change(scene_name::kLoading, true); });
   load_id_input->SetText("");
   load_password_input->SetText("");

@@ -16,6 +16,7 @@ using request_error::kFailed;
 using request_error::kUnexpectedAtStartUp;
 
 void StoreNewOwner(int owner_no, const std::string& name, const std::string& uuid) {
+  Util::KeepBackupOfEarlierFarm();
   Store().Transaction([&] {
     Store().SetUserDefaultInt("ownerNo", owner_no);
     Store().SetUserDefaultInt("point", Common::INITIAL_POINT);

@@ -10,6 +10,8 @@ namespace marl::startup {
 
 // The preference that the title shows as the public ID.
 inline constexpr char kOwnerNoPreference[] = "ownerNo";
+// A setting of the save: it has been fetched from another device, and the server has not yet confirmed the move.
+inline constexpr char kMoveUnconfirmedKey[] = "move_unconfirmed";
 
 // ---- The owner (startup_owner.cpp)
 

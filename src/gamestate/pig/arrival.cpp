@@ -72,6 +72,7 @@ struct Arrival {
   PigData pig;
   int father_kind = 0;
   int mother_kind = 0;
+  std::function<void(int)> in_exchange;
 };
 
 void AddParents(Arrival& arrival, const PigData& piglet) {
@@ -114,6 +115,7 @@ bool ConfirmArrival(const Arrival& arrival) {
       if (pig.bleedno != 0) Store().SetPairData(arrival.father_kind, arrival.mother_kind, pig.bType);
       Store().ChangePigAlive(pig.no, 1);
       CountArrival(pig.arrival_place);
+      if (arrival.in_exchange) arrival.in_exchange(pig.no);
     });
   });
   if (!stored) PostErrorPopup(kCreationError);
@@ -152,7 +154,7 @@ void pig_rules::SkipTimeInSquare(PigData& pig) {
 }
 
 void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler,
-                               std::optional<PigData> pig_data) {
+                               std::optional<PigData> pig_data, std::function<void(int)> in_exchange) {
   std::optional<PigData> model = pig_data;
   if (type == Type::PIG_CENTER) {
     model = DrawShopPig(rank, pig_data);
@@ -162,7 +164,7 @@ void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> ha
     return SafetyAction::SafeInvoke(handler, kNoPig);
   }
 
-  Arrival arrival;
+  Arrival arrival{.in_exchange = std::move(in_exchange)};
   if (model) {
     arrival.pig = {.arrival = gamestate::UtcNowText(),
                    .bType = model->bType,

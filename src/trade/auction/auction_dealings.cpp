@@ -151,16 +151,11 @@ std::optional<PigData> WonPiglet(const AuctionLot& lot) {
 
 Task<bool> TakeWonPiglet(AuctionLot lot, PigData piglet, bool must_wait) {
   const Completion<bool> taken;
-  const auto created = [=](int pig_no) {
-    if (pig_no > 0) {
-      Store().Transaction([&] {
-        Store().DelBidAuctionData(lot.pigNo, lot.owner);
-        SendHome(pig_no, must_wait);
-      });
-    }
-    taken.Set(pig_no > 0);
-  };
-  Pigs().CreatePig(PigArrivalType::AUCTION, PigDataManager::Rank::AUCTION, created, piglet);
+  const auto created = [taken](int pig_no) { taken.Set(pig_no > 0); };
+  Pigs().CreatePig(PigArrivalType::AUCTION, PigDataManager::Rank::AUCTION, created, piglet, [=](int pig_no) {
+    Store().DelBidAuctionData(lot.pigNo, lot.owner);
+    SendHome(pig_no, must_wait);
+  });
   return taken;
 }
 

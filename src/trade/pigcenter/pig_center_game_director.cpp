@@ -150,9 +150,11 @@ void PigCenter_GameDirector::ArrivalNewPig(int piglet) {
   const Rank grade = piglet == shop::kGradeA   ? Rank::CENTER_A
                      : piglet == shop::kGradeB ? Rank::CENTER_B
                                                : Rank::CENTER_C;
-  Pigs().CreatePig(PigArrivalType::PIG_CENTER, grade, [self = Ref(this), price](int pig_no) {
-    if (pig_no > 0) Other().SetPoint(OtherDataManager::PointType::ARRIVAL, int64_t{gamestate::OwnerPoints()} - price);
+  const auto arrived = [self = Ref(this)](int pig_no) {
     if (self) self->ShowArrivalPopup(pig_no);
+  };
+  Pigs().CreatePig(PigArrivalType::PIG_CENTER, grade, arrived, {}, [price](int) {
+    Other().SetPoint(OtherDataManager::PointType::ARRIVAL, int64_t{gamestate::OwnerPoints()} - price);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "content/text/localization_manager.h"
 #include "datastore/common.h"
 #include "datastore/rovo_file_system.h"
+#include "datastore/upcalls.h"
 #include "engine/base/clock.h"
 #include "engine/platform/preferences.h"
 #include "gamestate/scene_names.h"
@@ -17,6 +18,7 @@ namespace {
 
 // The server takes forms of 8 KB, and escaping can make a text three times as long.
 constexpr size_t kLongestErrorReport = 2000;
+constexpr int kNotReadText = 184, kNotWrittenText = 1200;
 
 std::string BackupTimeText() {
   struct stat file{};
@@ -46,7 +48,7 @@ void DBErrorAndRecoverController::ShowErrorMessage(const std::string& error_info
   start_recover_button->object().SetActive(false);
   SendDBError(error_info);
 
-  show_error_text->SetText(Tr("common", 184));
+  show_error_text->SetText(Tr("common", error_info == datastore::kSaveNotWritten ? kNotWrittenText : kNotReadText));
   go_title_text->SetText(Tr("common", 185));
   start_recover_text->SetText(Tr("common", 186));
   ask_recover_text->SetText(Tr("common", 187, BackupTimeText()));
