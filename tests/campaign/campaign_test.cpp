@@ -23,6 +23,8 @@ using Grade = PigDataManager::Rank;
 constexpr int kVisitHours[] = {7, 12, 16, 19, 22};
 constexpr int kHungryBelow = 80, kGrain = 1;
 constexpr int kPercentOfHuntsWon = 80;
+constexpr int kPairingsForRank4 = 25;
+constexpr int kPatience = 5 * 86400;  // with a pig that waits for its partner
 constexpr int kReserve = 2500;  // kept back from building, for piglets and food
 
 // What they build, in this order as far as it is allowed, and the land that each needs cleared.
@@ -33,7 +35,7 @@ struct Step {
 };
 constexpr Step kBuildingPlan[] = {
     {item::kFarmStart}, {101}, {item::kSquareStart, ObstacleData::Place::LAND, 1}, {102, ObstacleData::Place::FARM, 2},
-    {item::kSquareFirst}, {item::kPastureStart, ObstacleData::Place::HOBOKU, 1}, {103}};
+    {item::kSquareFirst}, {item::kPastureStart, ObstacleData::Place::HOBOKU, 1}, {103}, {201, ObstacleData::Place::LAND, 2}};
 
 class Campaign : public GameTest {
  protected:
@@ -141,30 +143,51 @@ class Campaign : public GameTest {
     }
   }
 
-  // Half of the square is for each sex.
+  static bool IsFree(int pig_no) { return Store().GetPairData(pig_no).empty() && Store().GetPairDataByFather(pig_no).empty(); }
+  static bool NeedsPairings() { return Store().GetBleedingHistoryNum() < kPairingsForRank4; }
+
+  // As the pairing popup shows it.
+  bool BreedsNewKind(const PigData& pig, int partner_kind) const {
+    return std::ranges::any_of(square::GetPigletbTypeList(pig, partner_kind, false),
+                               [&](const square::Outcome& outcome) { return IsNew(outcome.pigKind); });
+  }
+
+  // The square holds pigs that wait for the right partner. One whose partner is there takes another's place.
   bool SendToSquare(const PigData& pig) {
-    const auto alike =
-        std::ranges::count(Herd(PigPlace::LAND), pig.sex, [](const auto& entry) { return entry.second.sex; });
-    if (!other().IsSquare() || alike >= other().GetSquarePairLimit() || !Herd(PigPlace::WAIT_ARRIVAL).empty()) return false;
+    if (!other().IsSquare() || Herd(PigPlace::WAIT_ARRIVAL).size() > 2) return false;
+    const auto would_do = [&](int kind) { return BreedsNewKind(pig, kind); };
+    if (!NeedsPairings() && std::ranges::none_of(square::GetPairList(pig.bType), would_do)) return false;
+    bool has_match = false, has_twin = false;
+    std::optional<PigData> spare;
+    for (const auto& [no, waiting] : Herd(PigPlace::LAND)) {
+      if (!IsFree(no)) continue;
+      has_twin |= waiting.bType == pig.bType && waiting.sex == pig.sex;
+      if (waiting.sex != pig.sex && would_do(waiting.bType)) {
+        has_match = true;
+      } else if (!spare || waiting.placeIn < spare->placeIn) {
+        spare = waiting;
+      }
+    }
+    if (has_twin) return false;
+    if (!HasRoom(PigPlace::LAND)) {
+      if (!spare || (!has_match && Util::PastGmtTimeCheck(spare->placeIn) < kPatience)) return false;
+      Ship(spare->no);
+    }
     pigs().ChangePlace(pig.no, PigPlace::LAND);
     return true;
   }
 
-  // The popup shows what a pair can have: they pair for a new kind, or else once a pig has waited a day.
+  // For a new kind; or, while the rank asks for pairings, any two that have waited a day.
   void PairUp() {
-    const auto is_free = [](const PigData& pig, int sex) {
-      return pig.sex == sex && Store().GetPairData(pig.no).empty() && Store().GetPairDataByFather(pig.no).empty();
-    };
-    const auto is_new = [&](const square::Outcome& outcome) { return IsNew(outcome.pigKind); };
     const std::map<int, PigData> herd = Herd(PigPlace::LAND);
     for (const auto& [mother_no, mother] : herd) {
       for (const auto& [father_no, father] : herd) {
-        if (!is_free(mother, PigData::kFemale) || !is_free(father, PigData::kMale)) continue;
-        if (Util::PastGmtTimeCheck(std::min(mother.placeIn, father.placeIn)) < kDay / 2 &&
-            std::ranges::none_of(square::GetPigletbTypeList(mother, father.bType, false), is_new)) {
-          continue;
+        if (mother.sex != PigData::kFemale || father.sex != PigData::kMale) continue;
+        if (!IsFree(mother_no) || !IsFree(father_no)) continue;
+        const bool have_waited = Util::PastGmtTimeCheck(std::max(mother.placeIn, father.placeIn)) >= kDay;
+        if (BreedsNewKind(mother, father.bType) || (have_waited && NeedsPairings())) {
+          square::SavePairData(father, mother, Store().GetPairs().size());
         }
-        square::SavePairData(father, mother, Store().GetPairs().size());
       }
     }
   }
@@ -185,7 +208,7 @@ class Campaign : public GameTest {
 };
 
 TEST_F(Campaign, ADiligentPlayerReachesRankFour) {
-  constexpr int kLastDayOfRank[] = {0, 0, 3, 10, 90};
+  constexpr int kLastDayOfRank[] = {0, 0, 3, 10, 150};
   static int seed = 0;
   SetRandomSeed(++seed);
   StartServer();
