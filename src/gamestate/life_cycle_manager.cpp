@@ -63,10 +63,12 @@ void ShowRankUp(int rank, Action handler) {
   Store().SetUserDefaultInt("checked_rank", rank);
   Store().SetUserDefaultInt(kUnpaidRankKey, rank);
   upcalls().ShowRankPopup(rank, [=] {
-    Store().SetUserDefaultInt(kUnpaidRankKey, 0);
-    upcalls().ShowRankupBonusPopup(rank, [=] {
-      if (Scenes::ActiveName() == scene_name::kMap) upcalls().RefreshMapLocks();
-      CallIfSet(handler);
+    Store().Transaction([&] {
+      Store().SetUserDefaultInt(kUnpaidRankKey, 0);
+      upcalls().ShowRankupBonusPopup(rank, [=] {
+        if (Scenes::ActiveName() == scene_name::kMap) upcalls().RefreshMapLocks();
+        CallIfSet(handler);
+      });
     });
   });
 }

@@ -25,7 +25,7 @@ constexpr int kHungryBelow = 80, kGrain = 1;
 constexpr int kPercentOfHuntsWon = 80;
 constexpr int kPairingsForRank4 = 25;
 constexpr int kPatience = 5 * 86400;  // with a pig that waits for its partner
-constexpr int kReserve = 2500;  // kept back from building, for piglets and food
+constexpr int kReserve = 2500;        // kept back from building, for piglets and food
 
 // What they build, in this order as far as it is allowed, and the land that each needs cleared.
 struct Step {
@@ -33,9 +33,14 @@ struct Step {
   ObstacleData::Place place = ObstacleData::Place::ALL;
   int level = 0;
 };
-constexpr Step kBuildingPlan[] = {
-    {item::kFarmStart}, {101}, {item::kSquareStart, ObstacleData::Place::LAND, 1}, {102, ObstacleData::Place::FARM, 2},
-    {item::kSquareFirst}, {item::kPastureStart, ObstacleData::Place::HOBOKU, 1}, {103}, {201, ObstacleData::Place::LAND, 2}};
+constexpr Step kBuildingPlan[] = {{item::kFarmStart},
+                                  {101},
+                                  {item::kSquareStart, ObstacleData::Place::LAND, 1},
+                                  {102, ObstacleData::Place::FARM, 2},
+                                  {item::kSquareFirst},
+                                  {item::kPastureStart, ObstacleData::Place::HOBOKU, 1},
+                                  {103},
+                                  {201, ObstacleData::Place::LAND, 2}};
 
 class Campaign : public GameTest {
  protected:
@@ -143,7 +148,9 @@ class Campaign : public GameTest {
     }
   }
 
-  static bool IsFree(int pig_no) { return Store().GetPairData(pig_no).empty() && Store().GetPairDataByFather(pig_no).empty(); }
+  static bool IsFree(int pig_no) {
+    return Store().GetPairData(pig_no).empty() && Store().GetPairDataByFather(pig_no).empty();
+  }
   static bool NeedsPairings() { return Store().GetBleedingHistoryNum() < kPairingsForRank4; }
 
   // As the pairing popup shows it.

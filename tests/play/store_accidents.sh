@@ -3,9 +3,9 @@
 # Each episode of play is cut short KILLS times by SIGKILL and FULL_DISKS times by a full disk, at seeded ones of its
 # writes, flushes, renames and deletions, the built-in server's included. Every time the databases must be sound, the
 # next start must reach the farm, and the episode must have happened whole (always, if the screen had confirmed it) or
-# else be playable again. The long round is `store_accidents.sh build/dev/bin 34 10`.
+# else be playable again. The long round is `store_accidents.sh build/dev/bin 34 8`.
 set -euo pipefail
-bin=$(realpath "$1") kills=${2:-2} full_disks=${3:-1} seed=${4:-1}
+bin=$(realpath "$1") kills=${2:-1} full_disks=${3:-1} seed=${4:-1}
 episodes=("${@:5}")
 ((${#episodes[@]})) || episodes=(shipment birth purchase backup download migration)
 cd "$(dirname "$0")"

@@ -22,7 +22,7 @@ play 05 --restore-backup <<<"$farm_is_back"
 # With no save at all a new farm begins, and makes backups of its own.
 rm "$work/appv2.db"
 cp "$work/app_backup.bin" "$work/as_backed_up"
-play 06 <<<$'include setup/established.play\nsql "delete from pig_data"\n'"$next_day"
+play 06 <<<$'include setup/new_owner.play\n'"$next_day"
 cmp -s "$work/app_backup.bin" "$work/as_backed_up" && exit 1
 play 07 "--restore-backup=$work/app_backup.bin.kept1" <<<"$farm_is_back"$'\nexpect-sql "select count(*) from pig_data" "10"'
 [[ -e $work/appv2.db.kept2 ]]

@@ -153,8 +153,8 @@ void pig_rules::SkipTimeInSquare(PigData& pig) {
   }
 }
 
-void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler,
-                               std::optional<PigData> pig_data, std::function<void(int)> in_exchange) {
+void PigDataManager::CreatePig(Type type, Rank rank, std::function<void(int)> handler, std::optional<PigData> pig_data,
+                               std::function<void(int)> in_exchange) {
   std::optional<PigData> model = pig_data;
   if (type == Type::PIG_CENTER) {
     model = DrawShopPig(rank, pig_data);
