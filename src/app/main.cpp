@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/audio/sound.h"
+#include "engine/canvas/atlases.h"
 #include "engine/canvas/sprite.h"
 #include "engine/input/devices.h"
 #include "engine/platform/paths.h"
@@ -93,6 +94,7 @@ int Run(int argc, char** argv) {
     SetWindowIcon();
     Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
     SetSmoothEdges(!plain_edges);
+    DecodeAtlasesAhead();
     RunMainLoop();
   }
   AudioDevice::Close();

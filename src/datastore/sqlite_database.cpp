@@ -15,6 +15,10 @@ namespace {
 
 constexpr char kCouldNotExecute[] = "Could not execute SQL statement.";
 
+// Every connection parses the whole schema anew, in thousands of small allocations, and SQLite would take a global lock
+// to count each of them.
+[[maybe_unused]] const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // A dump sets one pragma, creates tables, and empties and fills them with plain values. Creating a table also makes
 // SQLite index its unique columns and note it in its own catalogue.
 int AuthorizeDump(void*, int action, const char* first, const char*, const char*, const char*) {

@@ -289,14 +289,11 @@ std::vector<int> Util::GetRentalPigStatusArrayForTruckAnimation(int status) {
 // ---- Shipped pigs
 
 std::map<int, double> Util::GetMaxMinWeightArray(bool isMax) {
-  const auto shipped =
-      List(SelectFromUserDB("SELECT bType,weight FROM pig_data WHERE " + kShipped),
-           [](const DataRow& row) { return std::pair(row.Int("bType"), DoubleOrZero(row, "weight")); });
+  const std::string query =
+      fmt::format("SELECT bType, {}(CAST(ifnull(weight,0) AS REAL)) as record FROM pig_data WHERE {} GROUP BY bType",
+                  isMax ? "max" : "min", kShipped);
   std::map<int, double> records;
-  for (const auto& [kind, weight] : shipped) {
-    double& record = records.try_emplace(kind, weight).first->second;
-    record = isMax ? std::max(record, weight) : std::min(record, weight);
-  }
+  for (const DataRow& row : SelectFromUserDB(query)) records[row.Int("bType")] = row.Double("record");
   return records;
 }
 
@@ -326,13 +323,14 @@ int Util::GetShipmentMaxPrice(int pig_kind) {
 }
 
 int Util::GetNewShipmentPig(int bType) {
+  // The plus keeps SQLite from choosing an index for its order, and then looking up every pig of the kind.
   return LastInt(SelectFromUserDB(
-                     "SELECT no FROM pig_data WHERE bType=? AND status = 1 AND " + kShipped + " ORDER BY no", {bType}),
+                     "SELECT no FROM pig_data WHERE bType=? AND status = 1 AND " + kShipped + " ORDER BY +no", {bType}),
                  "no");
 }
 
 std::vector<int> Util::GetNewShipmentPigList() {
-  return IntColumn(SelectFromUserDB("SELECT bType FROM pig_data WHERE status = 1 AND " + kShipped + " ORDER BY no"),
+  return IntColumn(SelectFromUserDB("SELECT bType FROM pig_data WHERE status = 1 AND " + kShipped + " ORDER BY +no"),
                    "bType");
 }
 

@@ -110,7 +110,8 @@ constexpr const char* kSchema[] = {
     "create index bTypeindex on pig_data(bType);",
     "create index bTypeindex3 on pig_data(isAlive,bType);",
     "create index isAliveindex on pig_data(isAlive);",
-    "create index shipmentindex on pig_data(isAlive,bType,shipment);",
+    // Its last columns answer what the book and the badges ask without visiting thousands of shipped pigs.
+    "create index shipmentindex on pig_data(isAlive,bType,shipment,status,nType,weight);",
 
     // Columns that earlier saves lack
     "ALTER TABLE bonus_quest_info ADD is_not_new INTEGER;",

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
@@ -9,6 +10,7 @@ namespace marl {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kLargePicture = 1 << 20;  // pixels
 
 template <class F>
 void ForTranslucentChannels(Bitmap& bitmap, F change) {
@@ -77,6 +79,11 @@ void Texture::Upload() {
   glBindTexture(GL_TEXTURE_2D, handle_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.Empty() ? nullptr : pixels.Data());
+  if (!pixels.Empty() && size_.x * size_.y > kLargePicture) {
+    // The allocator would keep the room of an atlas for good, and cannot even reuse what a worker asked for.
+    pixels = {};
+    malloc_trim(0);
+  }
   if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   // Blending two levels would double the cost of every textured pixel on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -150,8 +150,9 @@ void PigDataManager::ShownPigAtBookScene(int pig_kind_no) {
 }
 
 bool PigDataManager::IsNewShipmentPigAtBook(int book_no) {
+  const std::vector<int> new_kinds = Store().GetNewShipmentPigList();
   return std::ranges::any_of(GetPigList(book_no),
-                             [&](const PigStarInfo& entry) { return IsNewShipmentPig(entry.pig_no); });
+                             [&](const PigStarInfo& entry) { return std::ranges::count(new_kinds, entry.pig_no) > 0; });
 }
 
 bool PigDataManager::IsNewShipmentEventPigAtBook(EventBook book_no) {

@@ -1,12 +1,9 @@
 // Commands that pass time, look at the game, and arrange its surroundings.
-#include <chrono>
-
 #include "content/download/baked_content.h"
 #include "datastore/store_tools.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
-#include "engine/render/render.h"
 #include "engine/scene/scenes.h"
 #include "tests/play/driver/targets.h"
 #include "ui/scenes/change_scene.h"
@@ -26,17 +23,6 @@ bool Shows(const Words& words) {
   return std::ranges::any_of(FindVisible(words[0]), [&](const Target& target) {
     return words.size() == 1 || Contains(Join(VisibleTexts(target.object), " "), words[1].text);
   });
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.at(values.size() / 2);
-}
-
-double MillisecondsOf(const Action& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Time and scenes
@@ -92,15 +78,6 @@ const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
     if (element.text_overflows) Fail(fmt::format("\"{}\" does not fit in {}", element.text, element.object->Path()));
   }
   driver.Step();
-});
-
-const Command frames("frames", 1, 1, [](Driver& driver, const Words& words) {
-  std::vector<double> logic, whole;
-  for (int left = ParseInt(words[0].text); left > 0; --left) {
-    logic.push_back(MillisecondsOf([&] { driver.Step(); }));
-    whole.push_back(logic.back() + MillisecondsOf(RenderFrame));
-  }
-  fmt::print("frame_ms={:.2f} logic_ms={:.3f}\n", Median(whole), Median(logic));
 });
 
 const Command allow_error("allow-error", 1, 1,

@@ -88,8 +88,11 @@ Words Driver::Parse(const std::string& line) const {
 void Driver::Step(bool draw) {
   Clock::Advance({(steps_ + 1) * 1000 / 60 - steps_ * 1000 / 60});
   ++steps_;
-  WaitForWorkers();
-  RunFrame(1 / 60.f, draw ? Action(RenderFrame) : nullptr);
+  const Action frame = [draw] {
+    WaitForWorkers();
+    RunFrame(1 / 60.f, draw ? Action(RenderFrame) : nullptr);
+  };
+  around_frame ? around_frame(frame) : frame();
 
   const std::lock_guard lock(errors_mutex_);
   for (const std::string& error : std::exchange(errors_, {})) {

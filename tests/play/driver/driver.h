@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/platform/http.h"
 
@@ -51,6 +52,8 @@ class Driver {
   std::vector<std::string> allowed_errors, opened_addresses;
   std::map<std::string, std::string> variables;
   std::filesystem::path script_dir;
+  // When set, it is handed each frame to run, so that it can be timed.
+  std::function<void(const Action& frame)> around_frame;
 
  private:
   Words Parse(const std::string& line) const;
