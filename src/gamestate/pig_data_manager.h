@@ -144,8 +144,8 @@ class PigDataManager : public Rovo_Singleton<PigDataManager> {
   Task<bool> SendPigDataASync(int pig_no, int mode, int aType);
   void SendPigData(int pig_no, int mode, int aType, std::function<void(bool)> handler);
   Task<bool> SendAuctionPigDataASync(int pig_no);
-  // On success: a message, then `handler`, then the auction scene.
-  void SendAuctionPigData(int pig_no, std::function<void(bool)> handler = {});
+  // On success: a message, then `handler`, then the auction scene. The task ends with the server's answer.
+  Task<bool> SendAuctionPigData(int pig_no, std::function<void(bool)> handler = {});
   // The numbers of the offered pigs that were rented, joined by ",".
   Task<std::string> CheckOfferPigs();
   void CheckOfferPigsWrapper(Action handler);

@@ -75,15 +75,15 @@ Task<bool> PigDataManager::SendAuctionPigDataASync(int pig_no) {
   });
 }
 
-void PigDataManager::SendAuctionPigData(int pig_no, std::function<void(bool)> handler) {
+Task<bool> PigDataManager::SendAuctionPigData(int pig_no, std::function<void(bool)> handler) {
   const Action go_to_auction = [handler] {
     SafetyAction::SafeInvoke(handler, true);
     upcalls().StartAuctionOnExhibits();
     upcalls().ChangeScene(scene_name::kAuction, false);
   };
-  WhenDone(SendAuctionPigDataASync(pig_no), [=](bool exhibited) {
-    if (exhibited) upcalls().ShowOKMessage(upcalls().Text("common", kExhibitedText), go_to_auction, false);
-  });
+  const bool exhibited = co_await SendAuctionPigDataASync(pig_no);
+  if (exhibited) upcalls().ShowOKMessage(upcalls().Text("common", kExhibitedText), go_to_auction, false);
+  co_return exhibited;
 }
 
 Task<std::string> PigDataManager::CheckOfferPigs() {

@@ -163,14 +163,18 @@ void PigModalPanelController::TakeHome(int pig_no, bool farm_is_full, Action whe
   });
 }
 
-void PigModalPanelController::Exhibit(int pig_no) {
-  if (ui::upcalls().IsEventHunt()) return;
+Task<> PigModalPanelController::Exhibit(int pig_no) {
+  if (ui::upcalls().IsEventHunt()) co_return;
   PlaySound(kSelectSound);
   if (std::ssize(Store().GetExhibitAuctionList(0)) >= Store().GetUserDefaultInt("exhibitmax")) {
-    return Messages().ShowError(kExhibitLimitError);
+    Messages().ShowError(kExhibitLimitError);
+    co_return;
   }
-  Pigs().SendAuctionPigData(pig_no);
-  CloseCard({});
+  // The card stays until the server has taken the pig: in the hunt it is the only way on.
+  for (const auto& button : {arrival_button, auction_button}) button->SetInteractable(false);
+  const bool exhibited = co_await Pigs().SendAuctionPigData(pig_no);
+  if (exhibited) CloseCard({});
+  for (const auto& button : {arrival_button, auction_button}) button->SetInteractable(true);
 }
 
 void PigModalPanelController::ShowEditNamePanel(int pig_no, Action handler) {

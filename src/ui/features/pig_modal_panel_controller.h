@@ -46,7 +46,7 @@ class PigModalPanelController : public Component {
   void SetRareImg(const PigData& pig, const PigAboutData& kind);
   void SetStarAnimation(bool isLegend, const PigData& pig, const PigAboutData& kind);
   void TakeHome(int pig_no, bool farm_is_full, Action when_full);
-  void Exhibit(int pig_no);
+  Task<> Exhibit(int pig_no);
 };
 
 // The active scene's panel, built at the first call; it ends with the scene. Also sets Instance.

@@ -16,6 +16,7 @@ void ChangeScene::OnEnable() {
   Scenes::ActiveChanged().Add(this, [this](const std::string&) { loaded_.clear(); });
   Scenes::Loaded().Add(this, [this](const std::string& scene) {
     loaded_.push_back(scene);
+    bound_for_title_ = false;
     uncovering_.Stop();
     uncovering_ = UncoverSoon();
   });
@@ -27,10 +28,14 @@ void ChangeScene::OnDisable() {
 }
 
 void ChangeScene::Change(const std::string& scene_name, bool isAsync) {
+  // The title takes the content apart to check it, so no change that overlaps with it may land afterwards.
+  if (bound_for_title_ && scene_name != scene_name::kLoading) return;
+  bound_for_title_ = scene_name == scene_name::kLoading;
+  if (bound_for_title_) loading_.Stop();
   uncovering_.Stop();
   CoverImg->SetActive(true);
   leaving();
-  Load(scene_name, isAsync && std::ranges::count(kLightScenes, scene_name));
+  loading_ = Load(scene_name, isAsync && std::ranges::count(kLightScenes, scene_name));
 }
 
 Task<> ChangeScene::Load(std::string scene_name, bool in_background) {

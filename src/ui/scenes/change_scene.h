@@ -28,7 +28,8 @@ class ChangeScene : public Component {
   Task<> UncoverSoon();
 
   std::vector<std::string> loaded_;
-  TaskHandle uncovering_;
+  TaskHandle loading_, uncovering_;
+  bool bound_for_title_ = false;
 };
 
 }  // namespace marl
