@@ -96,11 +96,15 @@ TEST_F(StartUp, OffersAreAskedAboutOnlyWhenThereAreAny) {
 }
 
 TEST_F(StartUp, StrayExhibitsAndWaitingPigletsAreDropped) {
-  for (PigData pig : {PigData{.place = PigPlace::WAIT_ARRIVAL}, PigData{.place = PigPlace::WAIT_ARRIVAL},
-                      PigData{.place = PigPlace::FARM}}) {
+  for (PigData pig :
+       {PigData{.isAlive = 1, .place = PigPlace::WAIT_ARRIVAL}, PigData{.isAlive = 1, .place = PigPlace::WAIT_ARRIVAL},
+        PigData{.isAlive = 1, .place = PigPlace::FARM}}) {
     Store().RegWaitPiglet(Store().CreatePigData(pig), 2);
   }
   Store().RegWaitPiglet(8, 2);
+  // A piglet whose arrival was never confirmed goes whole.
+  PigData unconfirmed{.isAlive = 0, .place = PigPlace::WAIT_ARRIVAL};
+  Store().CreatePigData(unconfirmed);
   RunUserSql("insert into exhibit_auction_list (pigNo) values (2), (9)");
   CheckErrorData();
   EXPECT_EQ(RunUserSql("select pigNo from wait_piglet"), "1");
