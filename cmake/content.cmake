@@ -8,7 +8,9 @@ add_custom_command(OUTPUT ${bake_facts}
   DEPENDS ${bake_sources} ${CMAKE_CURRENT_LIST_DIR}/bake_facts.cmake VERBATIM)
 target_sources(marl_bake PRIVATE ${bake_facts})
 
-add_custom_target(content ALL COMMAND marl-bake COMMENT "Baking the content" VERBATIM)
+add_custom_target(content ALL
+  COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/leaks.supp $<TARGET_FILE:marl-bake>
+  COMMENT "Baking the content" VERBATIM)
 
 # Tests need the settings even when nothing has been baked.
 configure_file(assets/settings.ini share/marl/settings.ini COPYONLY)
