@@ -1,6 +1,7 @@
 // How requests end for replies that the real server does not give on demand.
 #include "gamestate/event_data_manager.h"
 #include "gamestate/news_data_manager.h"
+#include "gamestate/using_user_db_controller.h"
 #include "tests/gamestate/game_fixture.h"
 
 namespace marl {
@@ -46,12 +47,16 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
   };
   const Action called = [&] { result = "called"; };
   NewsDataManager& news = NewsDataManager::GetInstance();
+  const Ref<Image> banner = Object::Create("Banner").Add<Image>();
+  const Ref<UsingUserDBController> support = Object::Create("Support").Add<UsingUserDBController>();
 
   // Each outcome is "popup/result", for: a dropped connection, a time-out, a 500, a refusal, an empty reply, garbage.
   const std::string as_usual = "100/$ 100/$ 100/$ 102/$ 100/$ 100/$", detailed = "100/$ 100/$ 109/$ 102/$ 100/$ 100/$";
   const std::string by_code = "/100 /100 /100 /102 /100 /100", silent = "/ / / / / /";
   const std::string lenient = "100/empty 100/empty 100/empty 102/empty /empty /empty";
   const auto with = [](const std::string& outcomes, const char* value) { return Replace(outcomes, "$", value); };
+  // Transfers without a time-out wait as long as the server does, so they are not stalled: "-".
+  const std::string silent_transfer = "/ - / / / /";
   const struct {
     const char* name;
     Action start;
@@ -84,6 +89,13 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
       {"reward key", [&] { other().SendRewardKey("reward_shipreward1"); }, silent},
       {"reward event", [&] { other().CheckPyraRewardEventAbout(); }, silent},
       {"quest report", [&] { quests().SendQuestInfo(1, 1, 1, false); }, silent},
+      {"backup upload",
+       [&] { LifeCycleManager::UploadBackupUserData(Store().USER_DB_PATH, 1001, gamestate::OwnerUuid(), false); },
+       silent_transfer},
+      {"event banner", [&] { EventDataManager::SetEventBanner(9000, banner, called); }, silent_transfer},
+      {"support import", [&] { support->DoImport(Store().GetOwnerID()); },
+       "Import Error: http error/ Import Error: http error/ Import Error: http error/ "
+       "Import Error: Now maintenanse/ Import Error: No Data on Server/ Import Error: DownLoad Data failed/"},
   };
   const Verdict failures[] = {Verdict::Drop(),           Verdict::Stall(),
                               Verdict::Answer("1", 500), Verdict::Answer("\xEF\xBB\xBF-9999"),
@@ -92,12 +104,17 @@ TEST_F(Replies, EveryRequestEndsItsOwnWayOnFailureAndWritesNothing) {
   for (const auto& request : requests) {
     std::vector<std::string> outcomes;
     for (const Verdict& failure : failures) {
+      if (failure.kind == Verdict::Kind::kStall && request.outcomes == silent_transfer) {
+        outcomes.push_back("-");
+        continue;
+      }
       net_.Otherwise(failure);
       request.start();
       Settle();
       screens_.CloseAll();
       outcomes.push_back(Replace(screens_.Take(), "error ", "") + "/" + std::exchange(result, ""));
       EXPECT_EQ(screens_.loading, 0) << request.name;
+      EXPECT_FALSE(paths::FileExists(paths::PersistentData() / "user_dump.sql")) << request.name;
     }
     EXPECT_EQ(Join(outcomes, " "), request.outcomes) << request.name;
     EXPECT_TRUE(WholeSave() == save) << request.name;
