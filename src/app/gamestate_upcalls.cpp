@@ -42,6 +42,9 @@ struct GameStateUpcalls : gamestate::Upcalls {
   void ShowOKMessage(const std::string& message, Action handler, bool shrink_to_fit) override {
     Messages().ShowOKMessage(message, handler, shrink_to_fit);
   }
+  void ShowWideOKMessage(const std::string& message, float width, float height, Action handler) override {
+    Messages().ShowOKMessage(message, {.Width = width, .Height = height}, handler);
+  }
   void ShowLoading() override { Messages().ShowLoading(); }
   void CloseLoading(Action handler) override { Messages().CloseLoading(handler); }
 

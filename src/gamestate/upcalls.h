@@ -37,6 +37,10 @@ struct Upcalls {
   }
   virtual void ShowMessage(const std::string& message, Action yes_handler, Action no_handler) { CallIfSet(no_handler); }
   virtual void ShowOKMessage(const std::string& message, Action handler, bool shrink_to_fit) { CallIfSet(handler); }
+  // The same, in a popup of the given size, for a message too long for the usual one.
+  virtual void ShowWideOKMessage(const std::string& message, float width, float height, Action handler) {
+    ShowOKMessage(message, std::move(handler), true);
+  }
   virtual void ShowLoading() {}
   // Closes every loading popup. `handler` must run exactly once, after they have closed, also when none was open.
   virtual void CloseLoading(Action handler) { CallIfSet(handler); }

@@ -29,6 +29,8 @@ count-requests .bundle 0
 pause
 resume
 expect-text downloadfile 9
+wait 4
+shot resume_new_content.png
 tap OKPopup/Btn_OK
 tap Start_Button
 expect Quantity "1/1"

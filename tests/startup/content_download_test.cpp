@@ -21,16 +21,19 @@ using testing::ElementsAre;
 struct WillingScreen : DownloadScreen {
   Task<bool> ShowDownLoadInfo(int, float) override { co_return true; }
   void ShowDownloading() override {}
-  void ShowDownABFIleQuantity(int, int) override { CallIfSet(std::exchange(before_transfer, {})); }
+  void ShowDownABFIleQuantity(int index, int) override {
+    if (index > 0) CallIfSet(std::exchange(before_transfer, {}));
+  }
   Task<> ShowPreparing() override { co_return; }
-  void LoadingAnimation(float) override {}
+  void LoadingAnimation(float progress) override { shown = progress; }
   Task<> Close() override { co_return; }
   void BlockTouches(bool) override {}
   void OpenAdControl() override {}
   void ResumeStatusText() override {}
   void OpenFirstScene() override { opened = true; }
 
-  Action before_transfer;
+  Action before_transfer;  // of the second file
+  float shown = -1;        // the progress on the bar
   bool opened = false;
 };
 
@@ -125,6 +128,8 @@ TEST_F(ContentDownload, APauseAbortsTheTransferAndAResumeRepeatsIt) {
   screen_->before_transfer = [this] { requests_.Otherwise(Verdict::Stall()); };
   Run();
   const std::string stalled = requests_.Take().back().Path();
+  // A file that has not yet begun shows an empty bar, not the full one of the file before.
+  EXPECT_EQ(screen_->shown, 0);
   requests_.Otherwise({});
   Application::SetPaused(true);
   Pass();

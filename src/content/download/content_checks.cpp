@@ -15,6 +15,7 @@ namespace {
 using Manager = Rovo_AssetBundleDownManager;
 
 constexpr int kNewContentText = 9;
+constexpr float kNewContentWidth = 1280, kNewContentHeight = 495;
 
 void GoToLoadingScene() { gamestate::upcalls().ChangeScene(scene_name::kLoading, true); }
 
@@ -46,7 +47,8 @@ Task<Manager::Check> Manager::CheckABData() {
   const std::vector<paths::Path> local = ListCatalogs(Rovo_AssetBundleSystem::Instance().NewCreatePath());
   if (local.empty()) co_return Check::kUsable;
   if (local.front().filename() == catalog->file_name) co_return ResumeAppFileCheck(local.front());
-  gamestate::upcalls().ShowOKMessage(Tr("downloadfile", kNewContentText), GoToLoadingScene, true);
+  gamestate::upcalls().ShowWideOKMessage(Tr("downloadfile", kNewContentText), kNewContentWidth, kNewContentHeight,
+                                         GoToLoadingScene);
   co_return Check::kNewVersion;
 }
 

@@ -187,6 +187,8 @@ Task<> Manager::DownLoadABFile(std::string abName) {
   do {
     co_await Until([] { return !Application::IsPaused(); });
     paths::RemoveFile(file);
+    // The bar shows this file only, from its first byte: the last one's full bar would tell of a file not yet begun.
+    screen->LoadingAnimation(0);
     transfer_ = std::make_shared<http::Progress>();
     const TaskHandle fetch = http::Fetch({.url = BundleUrl(abName), .save_to = file, .progress = transfer_});
     while (!fetch.IsDone()) {
