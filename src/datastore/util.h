@@ -212,6 +212,8 @@ class Util {
   // Counters of a pair (in either order) and a child. Reading with any 0 gives the total.
   void SetPairData(int pair_pigKind1, int pair_pigKind2, int pigKind);
   void SetBleedingData(int pair_pigKind1, int pair_pigKind2, int pigKind);
+  // The counters have no column for a visibility, so `isview` is not stored.
+  void SetBleedingData(int pair_pigKind1, int pair_pigKind2, int pigKind, int isview);
   int GetPairNum(int pair_pigKind1, int pair_pigKind2, int pigKind);  // throws CellError for an unreadable counter
   int GetBleedingNum(int pair_pigKind1, int pair_pigKind2, int pigKind);
   std::vector<IntMap> GetBleedingData(int setPigKind, int mode);

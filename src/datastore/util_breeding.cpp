@@ -128,6 +128,10 @@ void Util::SetBleedingData(int pair_pigKind1, int pair_pigKind2, int pigKind) {
   CountBreeding("bleednum", pair_pigKind1, pair_pigKind2, pigKind);
 }
 
+void Util::SetBleedingData(int pair_pigKind1, int pair_pigKind2, int pigKind, int /*isview*/) {
+  SetBleedingData(pair_pigKind1, pair_pigKind2, pigKind);
+}
+
 int Util::GetPairNum(int pair_pigKind1, int pair_pigKind2, int pigKind) {
   const DataRows rows = ReadCounter(*this, "pairnum", pair_pigKind1, pair_pigKind2, pigKind);
   return rows.empty() ? 0 : rows.back().Int("num");

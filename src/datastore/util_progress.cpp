@@ -17,7 +17,7 @@ const std::string kSelectNotices = "SELECT no,date,notice_type,isCheck,title,com
 
 StringMap ToBadge(const DataRow& row) { return AsTypedTexts(row, {"date"}); }
 
-// An unreadable notice is dropped together with those read before it.
+// An unreadable notice is left out; the notices around it are kept.
 std::vector<StringMap> ToNotices(const DataRows& rows) {
   std::vector<StringMap> notices;
   for (const DataRow& row : rows) {

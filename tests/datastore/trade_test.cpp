@@ -124,6 +124,8 @@ TEST_F(Breeding, CountersRecipesFoundAndKindsCompleted) {
   EXPECT_EQ(util().GetPairNum(0, 9, 20), 3);
   EXPECT_EQ(util().GetBleedingNum(9, 5, 20), 1);
   EXPECT_EQ(util().GetBleedingNum(1, 2, 3), 0);
+  util().SetBleedingData(2, 1, 3, 1);
+  EXPECT_EQ(util().GetBleedingNum(1, 2, 3), 1);
   EXPECT_EQ(util().GetBleedingData(5, 1).size(), 1);
   EXPECT_EQ(util().GetBleedingData(5, 0).size(), 0);
 
