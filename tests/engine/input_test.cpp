@@ -13,8 +13,13 @@ namespace {
 constexpr auto kLeft = input::MouseButton::kLeft;
 constexpr Vec2 kOnBox{640, 360}, kOnNothing{100, 100};
 
+// The places above are chosen for this size, whatever an earlier test in the same process left.
+struct ScreenOf1280x720 {
+  ScreenOf1280x720() { Screen::SetSize(1280, 720); }
+};
+
 // A box in the middle of the screen, whose collider is on a child, and scene-wide camera gestures.
-class InputTest : public testing::Test {
+class InputTest : public testing::Test, ScreenOf1280x720 {
  protected:
   InputTest() {
     layer = camera.Add<CameraTouchLayer>();

@@ -27,6 +27,12 @@ struct Probe : Copyable<Probe> {
     co_await wait;
     Note(what);
   }
+  Task<> KillAfterWait(Action kill) {
+    co_await Seconds(0.05f);
+    kill();
+    co_await NextFrame();
+    notes.push_back("resumed");
+  }
   Task<> DestroySelfAndWait() {
     DestroyImmediate(object());
     co_await NextFrame();
@@ -104,6 +110,46 @@ TEST_F(SceneTest, WorkEndsWithItsOwnerButARequestGoesOn) {
   event();
   RunFor(1);
   EXPECT_EQ(TakeNotes(), "p:disable p:destroy stored");
+}
+
+// Each kind of work destroys its owner from inside its own call: the call runs to its end, and nothing else that the
+// owner asked for runs afterwards.
+TEST_F(SceneTest, WorkMayDestroyItsOwnerMidCall) {
+  Event<> raised;
+  using Start = std::function<void(Probe&, Action)>;
+  const std::vector<std::pair<const char*, Start>> cases = {
+      {"delayed call", [](Probe& p, Action kill) { p.Invoke("kill", 0.05f, kill); }},
+      {"repeating call", [](Probe& p, Action kill) { p.InvokeRepeating("kill", 0.05f, 0.05f, kill); }},
+      {"tween start", [](Probe& p, Action kill) { TweenScale(p.object(), Vec3(2), 0.3f).OnStart(kill); }},
+      {"tween update", [](Probe& p, Action kill) { TweenScale(p.object(), Vec3(2), 0.3f).OnUpdate(kill); }},
+      {"tween end",
+       [](Probe& p, Action kill) { TweenScale(p.object(), Vec3(2), 0.05f).OnComplete(kill).OnKill(kill); }},
+      {"resumed task", [](Probe& p, Action kill) { p.KillAfterWait(kill); }},
+      {"event listener",
+       [&](Probe& p, Action kill) {
+         raised.Add(p, kill);
+         raised.Add(p, [] { notes.push_back("second listener"); });
+         p.Invoke("raise", 0.05f, [&] { raised(); });
+       }},
+  };
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    const Ref<Probe> probe = Object::Create("p").Add<Probe>();
+    int kills = 0;
+    TakeNotes();
+    start(*probe, [&, probe] {
+      ++kills;
+      DestroyImmediate(probe->object());
+      notes.push_back(probe ? "alive" : "gone");
+    });
+    probe->Invoke("later", 0.2f, [] { notes.push_back("later"); });
+    probe->NoteAfter(Seconds(0.2f), "waited");
+    TweenLocalMove(probe->object(), Axis::kX, 1, 0.2f).OnComplete([] { notes.push_back("moved"); });
+    RunFor(0.5f);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(TakeNotes(), "p:start p:disable p:destroy gone");
+  }
 }
 
 TEST_F(SceneTest, RoutinesEndOnDeactivationButDelayedCallsFire) {

@@ -1,4 +1,5 @@
 // "FixtureScene": the engine's parts working together, with no game rules in the way.
+#include "content/text/localization_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/settings.h"
 #include "engine/input/gestures.h"
@@ -68,7 +69,10 @@ void BuildFixtureScene() {
 }
 
 const Command fixture("fixture", 0, 0, [](Driver& driver, const Words&) {
-  Application::Shutdown();  // the game has begun by now
+  // The game has begun by now. Its pictures still belong to the chosen language's folder.
+  const std::string language = LocalizationManager::Instance().language;
+  Application::Shutdown();
+  LocalizationManager::Instance().language = language;
   Scenes::Register("FixtureScene", BuildFixtureScene);
   Scenes::Load("FixtureScene");
   driver.Wait(0.1f);

@@ -1,12 +1,16 @@
-// marl-drive: plays the whole game from a script, without a window.
+// marl-drive: plays the whole game from a script, without a window, or in one that the mouse may take over.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/input/devices.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "tests/play/driver/targets.h"
 
@@ -23,16 +27,28 @@ void Report(Driver& driver, const std::string& script, const std::string& reason
       [&] { fmt::print(stderr, "  picture: {}\n", driver.SavePicture(script == "-" ? "failed.png" : name).string()); });
 }
 
+// After the script, the game goes on at 60 frames a second with the mouse and keyboard, until the window is closed.
+void HandOverToThePlayer(Driver& driver) {
+  auto next = std::chrono::steady_clock::now();
+  while (!Application::IsQuitRequested()) {
+    input::PumpSdlEvents();
+    driver.Step(true);
+    next += std::chrono::nanoseconds(16'666'667);
+    std::this_thread::sleep_until(next);
+  }
+}
+
 int Run(int argc, char** argv) {
   GameOptions options;
   std::string script, now = "2030-03-04 09:00:00";
   uint64_t seed = 1;
-  bool verbose = false;
+  bool verbose = false, window = false;
   CLI::App command_line("Plays Marl from a script; see docs/play_scripts.md.", "marl-drive");
   options.AddTo(command_line);
   command_line.add_option("--seed", seed, "Seed of all chance")->capture_default_str();
   command_line.add_option("--now", now, "The clock at the start, in UTC")->capture_default_str();
   command_line.add_flag("--verbose", verbose, "Log more");
+  command_line.add_flag("--window", window, "Show the run in a window, and hand it to the mouse when the script ends");
   command_line.add_option("script", script, "A .play file, or - for the standard input")->required();
   try {
     command_line.parse(argc, argv);
@@ -48,14 +64,17 @@ int Run(int argc, char** argv) {
   Clock::Set(DateTime::Parse(now));
   Driver driver;
   const Game game(options);
+  if (window) Window::Open("Marl (driven)", {Screen::Width(), Screen::Height()});
   try {
     driver.Step();
     driver.RunFile(script);
     driver.Step();
+    if (window) HandOverToThePlayer(driver);
   } catch (const std::exception& error) {
     Report(driver, script, error.what());
     return kScriptFailed;
   }
+  Window::Close();
   return 0;
 }
 
