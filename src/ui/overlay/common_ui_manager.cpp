@@ -88,7 +88,11 @@ void CommonUIManager::SetCommonButton(bool shown) {
   ChangeSceneController::Instance->CommonButtonChangeScene->SetActive(shown);
 }
 
-void CommonUIManager::CommonLayerChange(int sorting_order) { canvas->Get<Canvas>()->sorting_order = sorting_order; }
+void CommonUIManager::CommonLayerChange(int sorting_order) { CommonLayerChange(*canvas, sorting_order); }
+
+void CommonUIManager::CommonLayerChange(Object& target, int sorting_order) {
+  target.Get<Canvas>()->sorting_order = sorting_order;
+}
 
 void CommonUIManager::MostFrontCanvas(Object& element, bool overlay, bool needRotation) {
   element.SetParent(needRotation && perspective_open_ ? PerspectiveCanvas

@@ -38,7 +38,8 @@ class CommonUIManager : public Component {
   void SetInformationButtonStatus(bool shown) { InformationButton->object().SetActive(shown); }
   void SetCommonButton(bool shown);
   void SetCommonUIActive(bool shown) { ChildCommon->SetActive(shown); }
-  void CommonLayerChange(int sorting_order);
+  void CommonLayerChange(int sorting_order);  // of the overlay's own canvas
+  static void CommonLayerChange(Object& canvas, int sorting_order);
 
   // Placing popups. A scene load destroys those in the front and perspective holders.
   void MostFrontCanvas(Object& element, bool overlay, bool needRotation);
