@@ -163,7 +163,7 @@ void BuildBoardScene() {
                               "progress/gift", kPink, {354, 138}, -1);
   director->bonus_quest_button = quests.status.Parent();
   director->bonus_quest_status_text = Label(quests.status, "");
-  director->bonus_quest_status_image = PlateOf(Named("PrizeWaiting", Tag(quests.icon, "!", TopRight(22, 22, 76, 76))));
+  director->bonus_quest_status_image = PlateOf(Named("PrizeWaiting", Tag(quests.icon, "!", TopRight(-14, 14, 76, 76))));
   director->bonus_quest_all_complete_check_mark =
       Icon(quests.icon, "progress/stamp", BottomRight(22, -18, 104, 104))->object();
 
