@@ -10,6 +10,8 @@ namespace {
 
 // A mouse does not report in every frame, and a stroke rests as it turns.
 constexpr double kStillAfterSeconds = 0.1;
+// The hand's size and height are set for a grown pig; a piglet gets a smaller hand nearer its back, and stays in sight.
+constexpr float kGrownHalfHeight = 0.55f, kSmallestHand = 0.6f;
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void PigSystem_HandController::Appear(PigSystem_PigController& pig, const Pointe
   HandAnimator->object().SetActive(true);
   object().SetPosition(HandPosition(finger.position));
   TweenLocalRotate(object(), Rovo_CameraController::Instance->Pivot->LocalEuler(), HandShowSpeed);
-  TweenScale(object(), Vec3(HandSize), HandShowSpeed).SetEase(Ease::kInOutElastic).OnComplete([this] { ShowEvent(); });
+  TweenScale(object(), Vec3(HandSize * Fit()), HandShowSpeed).SetEase(Ease::kInOutElastic).OnComplete([this] {
+    ShowEvent();
+  });
 }
 
 void PigSystem_HandController::ShowEvent() { isCheck = true; }
@@ -43,7 +47,12 @@ Vec3 PigSystem_HandController::HandPosition(Vec2 screenPoint) {
   } else if (PigController && hit->object->IsWithin(PigController->object())) {
     isRayShotPig = glm::dot(ray.direction, PigController->object().Position() - ray.origin) > SetHandTouchPigDis;
   }
-  return rig.PointUnder(screenPoint, Handheight + (PigController ? PigController->object().Position().y : 0));
+  return rig.PointUnder(screenPoint, Handheight * Fit() + (PigController ? PigController->object().Position().y : 0));
+}
+
+float PigSystem_HandController::Fit() const {
+  if (!PigController) return 1;
+  return std::clamp(PigController->PigMeshBoundCenter.y / kGrownHalfHeight, kSmallestHand, 1.f);
 }
 
 void PigSystem_HandController::TouchUpdateSelf(const Pointers& pointers) {

@@ -30,6 +30,7 @@ class PigSystem_HandController : public Component {
   void TouchUpSelf(const Pointers& pointers);
   void TouchParticle();
   void Park();
+  float Fit() const;
 
   Ref<PigSystem_PigController> PigController;
   std::optional<int> touchID;
