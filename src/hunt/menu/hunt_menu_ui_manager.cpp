@@ -124,7 +124,12 @@ void HuntMenuUIManager::NoTicketEvent(TicketType type) {
 void HuntMenuUIManager::Enter(TicketType type) {
   HuntCommonScript& common = *HuntCommonScript::Instance;
   common.ticketType = type;
-  type == TicketType::None ? common.SetPracticeReward(true) : common.SetSelectItem(true);
+  if (type == TicketType::None) {
+    common.SetPracticeReward(true);
+    hunt::EndSpotlight();
+  } else {
+    common.SetSelectItem(true);
+  }
   KeepAcrossScenes(common.object());
   ChangeScene::instance->Change(scene_name::kHuntPlay);
 }
