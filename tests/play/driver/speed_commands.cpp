@@ -1,7 +1,9 @@
 // Commands that measure the game, for bench/. None of them fails for being slow.
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "engine/base/text.h"
 #include "engine/canvas/atlases.h"
@@ -71,12 +73,16 @@ struct Sample {
   Costs logic, whole;
 };
 
+// The software renderer's threads go on for a moment after a picture is finished. They are given that moment before
+// the logic is timed, so that its processor time is the game's own; the drawn frame's still counts it.
 Sample DrawFrames(Driver& driver, int count) {
+  constexpr auto kRendererRest = std::chrono::milliseconds(3);
   Sample sample;
   for (int i = 0; i < count; ++i) {
     const Cost logic = CostOf([&] { driver.Step(); }), drawing = CostOf(RenderFrame);
+    const Cost rest = CostOf([&] { std::this_thread::sleep_for(kRendererRest); });
     sample.logic.push_back(logic);
-    sample.whole.push_back({logic.wall + drawing.wall, logic.cpu + drawing.cpu});
+    sample.whole.push_back({logic.wall + drawing.wall, logic.cpu + drawing.cpu + rest.cpu});
   }
   return sample;
 }
