@@ -5,12 +5,24 @@
 namespace marl::CSVReader {
 namespace {
 
-// The place of the quote that closes a quoted field at the line's start.
+// The place of the quote that closes a quoted field at the line's start, or npos when the field is not a quoted one
+// after all. A doubled quote inside is part of the text, unless the line ends before a closing quote: then the last
+// doubled quote closes the field. There must be at least one character between the quotes, so `""` is plain text.
 size_t ClosingQuote(std::string_view line) {
   if (!line.starts_with('"')) return line.npos;
-  size_t at = line.find('"', 1);
-  while (at != line.npos && line.substr(at).starts_with("\"\"")) at = line.find('"', at + 2);
-  return at;
+  size_t at = 1, last_pair = line.npos;
+  while (at < line.size()) {
+    if (line[at] != '"') {
+      ++at;
+    } else if (at + 1 < line.size() && line[at + 1] == '"') {
+      last_pair = at;
+      at += 2;
+    } else {
+      break;
+    }
+  }
+  const size_t close = at < line.size() ? at : last_pair;
+  return close != line.npos && close > 1 ? close : line.npos;
 }
 
 }  // namespace
@@ -24,7 +36,11 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
     } else {
       fields.emplace_back(line.substr(0, line.find_first_of(",\r\n")));
       line.remove_prefix(fields.back().size());
-      if (fields.back().empty() && !line.starts_with(',')) line.remove_prefix(1);
+      // An empty field before a line break takes nothing with it, not even a comma after the break.
+      if (fields.back().empty() && !line.starts_with(',')) {
+        line.remove_prefix(1);
+        continue;
+      }
     }
     if (line.starts_with(',')) line.remove_prefix(1);
   }
