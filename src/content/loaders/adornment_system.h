@@ -15,12 +15,15 @@ class Rovo_AdornmentSystem : public Copyable<Rovo_AdornmentSystem> {
  public:
   explicit Rovo_AdornmentSystem(std::string type_id = "", int id = 0) : TypeID(std::move(type_id)), ID(id) {}
 
+  // Finds the slot's own mesh and materials, which a dressing replaces.
+  void GetObjectContent() { AdornmentMaterial = Get<MeshRenderer>(); }
   void SettingTransform(Vec3 euler) { object().SetLocalEuler(euler); }
   // Holds a sunflower in the pose of the hour.
   void FollowSun();
 
   std::string TypeID;
   int ID;  // which of an item's kinds it takes, from 1
+  Ref<MeshRenderer> AdornmentMaterial;
 
   // Set when an animated adornment is loaded.
   Ref<Animator> SelfAnimator;
@@ -28,7 +31,10 @@ class Rovo_AdornmentSystem : public Copyable<Rovo_AdornmentSystem> {
   float GetAnimationLength = 0;
 
  private:
-  void OnCopied(const CopyMap& map) override { map.Relink(SelfAnimator); }
+  void OnCopied(const CopyMap& map) override {
+    map.Relink(SelfAnimator);
+    map.Relink(AdornmentMaterial);
+  }
 };
 
 }  // namespace marl

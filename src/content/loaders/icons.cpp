@@ -62,8 +62,12 @@ void Rovo_Pig2DImageData::SetBreedingPigIconImage(Ref<Image> img, int bType, boo
   img->SetColor(is_known ? kWhite : kSilhouette);
 }
 
-SpritePtr Rovo_Pig2DImageData::LoadSpriteData(int id, const std::string& states) try {
-  const std::string address = fmt::format("iconpig{:03}", id);
+SpritePtr Rovo_Pig2DImageData::LoadSpriteData(int id, const std::string& states) {
+  return FindSpriteData(fmt::format("{:03}", id), states);
+}
+
+SpritePtr Rovo_Pig2DImageData::FindSpriteData(const std::string& id, const std::string& states) try {
+  const std::string address = "iconpig" + id;
   return LoadIcon(icons_, ModelSettings().CallClassSpecialPigData.SpecialPigiconData.ValueOr(address, address));
 } catch (const std::exception&) {
   Rovo_LoadAssetBundleManager::Instance().ReportFailedLoad(states);
@@ -102,7 +106,9 @@ SpritePtr Rovo_Item2DImageData::FindSpriteData(int id) {
   const std::string address = fmt::format("icon_item{}", id);
   SpritePtr icon;
   IgnoreErrors([&] {
-    if (Rovo_LoadAssetBundleManager::Instance().CheckABFile(address).Result()) icon = LoadIcon(icons_, address);
+    if (icons_.contains(address) || Rovo_LoadAssetBundleManager::Instance().CheckABFile(address).Result()) {
+      icon = LoadIcon(icons_, address);
+    }
   });
   return icon;
 }

@@ -24,6 +24,7 @@ class Rovo_Pig2DImageData : public Tracked, public Rovo_Singleton<Rovo_Pig2DImag
 
   SpritePtr LoadSpriteData(int id, const std::string& states = "");
   SpritePtr LoadSpriteData(const std::string& id);
+  SpritePtr FindSpriteData(const std::string& id, const std::string& states);  // `id` in three digits
   void UnloadedAB() { icons_.clear(); }
 
  private:
