@@ -213,16 +213,21 @@ TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
 
 TEST_F(Loaders, WinterChangesTreesAndSkyAndBringsSnow) {
   Clock::Set(DateTime(2030, 1, 15));
-  Enter("MapScene", [] {
-    UseSeasonalSky(Camera::CreateMain({0, 0, -9}, Vec3(0)));
-    SpawnSeasonalTree(nullptr, Vec3(0));
-  });
-  RunFrame();
-  EXPECT_EQ(FindObject("tree")->Get<Renderer>()->mesh->Name(), "common_wood_winter");
-  EXPECT_EQ(Camera::Main()->background, Rovo_LandscapeManager::Instance().SkyColor);
-  Object& snow = Camera::Main()->object().Child(0);
-  EXPECT_EQ(snow.LocalPosition(), Vec3(-1, 3.2f, 25.2f));
-  EXPECT_GT(snow.Child(2).Get<ParticleSystem>()->ParticleCount(), 0);
+  for (const auto& [scene, place, far_part] : {std::tuple{"MapScene", Vec3(-1, 3.2f, 25.2f), std::optional<Vec3>()},
+                                               {"SquareScene", Vec3(0, 6.72f, 2.56f), Vec3(0, 0, 5.9f)},
+                                               {"FarmScene", Vec3(0, 6.72f, 2.56f), Vec3(0, 0, 5.9f)}}) {
+    Enter(scene, [] {
+      UseSeasonalSky(Camera::CreateMain({0, 0, -9}, Vec3(0)));
+      SpawnSeasonalTree(nullptr, Vec3(0));
+    });
+    RunFrame();
+    EXPECT_EQ(FindObject("tree")->Get<Renderer>()->mesh->Name(), "common_wood_winter") << scene;
+    EXPECT_EQ(Camera::Main()->background, Rovo_LandscapeManager::Instance().SkyColor) << scene;
+    Object& snow = Camera::Main()->object().Child(0);
+    EXPECT_EQ(snow.LocalPosition(), place) << scene;
+    if (far_part) EXPECT_EQ(snow.Child(2).LocalPosition(), *far_part) << scene;
+    EXPECT_GT(snow.Child(2).Get<ParticleSystem>()->ParticleCount(), 0) << scene;
+  }
 }
 
 TEST_F(Loaders, TheTitleTakesItsSizeForEachScene) {
