@@ -1,5 +1,6 @@
 #include "startup/download_popup.h"
 
+#include "content/text/language_manager.h"
 #include "content/text/localization_manager.h"
 #include "engine/base/random.h"
 #include "startup/loading_game_director_controller.h"
@@ -27,6 +28,13 @@ Task<> Scale(Object& popup, bool open) {
 }
 
 }  // namespace
+
+void DownloadPopup::Start() {
+  for (const Ref<Text>& text : {DownABFIleQuantityText, DownABFIleSizeText, LoadingScrollbar->text, TitleText,
+                                DownLoadStatesInfoText, DownLoadTipText, LoadingDataText}) {
+    if (text) Rovo_LanguageManager::TextStyleManager(*text, 0);
+  }
+}
 
 Task<bool> DownloadPopup::ShowDownLoadInfo(int file_count, float megabytes) {
   answer_ = {};

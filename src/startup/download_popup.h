@@ -21,6 +21,8 @@ class DownloadPopup : public DownloadScreen {
   void ResumeStatusText() override;
   void OpenFirstScene() override;
 
+  void Start() override;
+
   void Accept() { answer_.Set(true); }
   void Decline() { answer_.Set(false); }
 
