@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/scene/scenes.h"
 #include "tests/play/driver/targets.h"
 #include "ui/scenes/change_scene.h"
@@ -17,6 +18,13 @@ bool IsSettledIn(const std::string& scene) {
 
 void AwaitScene(Driver& driver, const std::string& scene) {
   if (!driver.WaitUntil([&] { return IsSettledIn(scene); }, 3 * Driver::kPatience)) Fail("the scene does not come");
+}
+
+// A button that looks pressable, but that no one listens to. Rows that only carry a list's touches have no feedback.
+bool IsBoundToNothing(const Object& object) {
+  const auto button = object.Get<Button>();
+  return button && button->IsInteractable() && button->pressed_scale != 1 && button->on_click.IsEmpty() &&
+         object.GetAll<PointerReceiver>().size() == 1;
 }
 
 bool Shows(const Words& words) {
@@ -76,6 +84,8 @@ const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
   driver.SavePicture(words[0].text);
   for (const VisibleElement& element : VisibleElements()) {
     if (element.text_overflows) Fail(fmt::format("\"{}\" does not fit in {}", element.text, element.object->Path()));
+    if (IsBoundToNothing(*element.object))
+      Fail(fmt::format("{} is a button that does nothing", element.object->Path()));
   }
   driver.Step();
 });
