@@ -32,7 +32,7 @@ Ref<Button> IsletButton(HuntMenuUIManager& menu, Object& page, const std::string
   TweenAnchoredPosition(picture, Axis::kY, 28, 1.6f + std::abs(at.x + at.y) / 1500)
       .SetEase(Ease::kInOutSine)
       .SetLoops(-1, Loop::kYoyo);
-  Sign(spot, {"hunt", title}, Bottom(0, 0, 340, 80));
+  Sign(spot, {"hunt", title}, Bottom(0, 0, 340, 80))->arc_radius = 520;
   spot.Add<Image>();  // takes the taps
   return menu.Music_id1_HuntBut.emplace_back(Tappable(spot));
 }
