@@ -249,7 +249,6 @@ void Pig::OneTappedHandle() {
 }
 
 void Pig::OneTapEvent() {
-  if (isBornPig) UpdateHeartUI();
   if (data.isReady == 1) {
     GiveBirth();
   } else {
@@ -258,8 +257,8 @@ void Pig::OneTapEvent() {
 }
 
 void Pig::ShowInfo(bool firstVaccination, Vec2 touch_pos) {
-  if (isBornPig) UpdateHeartUI();
   Screens().PigInfoPopup(*this, firstVaccination, touch_pos);
+  if (isBornPig) UpdateHeartUI();
 }
 
 Task<> Pig::GiveBirth() {

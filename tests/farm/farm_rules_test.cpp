@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/base/random.h"
 #include "farm/food/food_manager.h"
 #include "farm/items/deco_manager.h"
 #include "farm/screens/main_ui_manager.h"
@@ -35,10 +38,18 @@ TEST(FarmRules, ADecorationAnswersTapsByItsState) {
 
 TEST(FarmRules, AFreeSpotStepsAsideOnTheCrowdedAxisAndStaysInside) {
   const MinMaxData area{0, 3, 0, 3};
-  for (int draw = 0; draw < 30; ++draw) {
+  // Five rolls in nine step right, three left, and the middle one not at all.
+  SetRandomSeed(1);
+  std::map<float, int> draws;
+  for (int draw = 0; draw < 900; ++draw) {
     const Vec3 spot = FindVacancy({2.5f, 0, 9}, area, {{2.2f, 0, 0}}, 1);
-    EXPECT_TRUE(spot == Vec3(3, 0, 3) || spot == Vec3(1.5f, 0, 3));
+    EXPECT_EQ(spot.z, 3);
+    ++draws[spot.x];
   }
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_NEAR(draws[3], 500, 60);
+  EXPECT_NEAR(draws[1.5f], 300, 60);
+  EXPECT_NEAR(draws[2.5f], 100, 40);
 }
 
 TEST(FarmRules, AFoodsNameGivesItsType) {

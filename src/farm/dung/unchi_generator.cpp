@@ -44,8 +44,8 @@ void Farm_UnchiController::DeleteUnchi(bool by_cleaner) {
 
 void Farm_UnchiGenerator::Awake() { isAir = !Farm_ItemModeManager::CheckItemDataContent(item::kSicknessGuard); }
 
-void Farm_UnchiGenerator::DropUnchi(const Object& pig, const PigData& data, float half_length) {
-  const Vec3 behind = (pig.Position() - pig.Forward() * (half_length + UnchiDis)) * Vec3(1, 0, 1);
+void Farm_UnchiGenerator::DropUnchi(const Object& pig, const PigData& data) {
+  const Vec3 behind = (pig.Position() - pig.Forward() * UnchiDis) * Vec3(1, 0, 1);
   const Vec3 spot = Farm_GameDirector::Instance->Floor(PigPlace::FARM).Clamp(behind);
   Add(Farm_PositionDataManager::CreatUnchiData(data.no, spot), spot, data).object().SetLocalRotation(pig.Rotation());
   CallCleaner();

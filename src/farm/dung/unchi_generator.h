@@ -38,11 +38,11 @@ class Farm_UnchiGenerator : public Component {
 
   Ref<Object> UnchiGroup;
   std::map<int, ColorData> UnchiColorManager;  // of the few kinds whose dung is special
-  float UnchiDis = 0.15f;                      // behind the pig's rump
+  float UnchiDis = 0.55f;                      // behind a grown pig's rump
 
   std::vector<Ref<Farm_UnchiController>> AllUnchi;
 
-  void DropUnchi(const Object& pig, const PigData& data, float half_length);
+  void DropUnchi(const Object& pig, const PigData& data);
   void DataAddUnchi(int id, Vec3 pos, int oya);
   void UnchiDataDelete(const Farm_UnchiController& dung);
 

@@ -10,7 +10,9 @@
 namespace marl {
 
 Vec3 FindVacancy(Vec3 wanted, const MinMaxData& area, const std::vector<Vec3>& obstacles, float step) {
-  const float shift = Random().Range(0, 9) <= 4 ? step : -step;
+  // A middle roll leaves the spot where it is.
+  const int roll = Random().Range(0, 9);
+  const float shift = roll <= 4 ? step : roll >= 6 ? -step : 0;
   Vec3 spot = area.Clamp(wanted);
   for (const int axis : {0, 2}) {
     const auto is_close = [&](const Vec3& obstacle) { return std::abs(obstacle[axis] - wanted[axis]) < 0.5f; };

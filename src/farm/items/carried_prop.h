@@ -10,7 +10,8 @@
 
 namespace marl {
 
-// A point of the area near `wanted`: along each axis on which an obstacle is close, it is `step` to one side.
+// A point of the area near `wanted`: along each axis on which an obstacle is close, it is `step` to one side, or on
+// one roll in nine where it was.
 Vec3 FindVacancy(Vec3 wanted, const MinMaxData& area, const std::vector<Vec3>& obstacles, float step);
 
 class Farm_CarriedProp : public Component {

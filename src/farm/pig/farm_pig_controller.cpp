@@ -164,7 +164,7 @@ void Pig::doUnchi() {
 
 void Pig::UNCHIExitControl() {
   if (isCatch || !std::exchange(canAnimationEvent, false)) return;
-  Farm_UnchiGenerator::Instance->DropUnchi(object(), data, PigMeshBoundCenter.z);
+  Farm_UnchiGenerator::Instance->DropUnchi(object(), data);
   Rest();
 }
 

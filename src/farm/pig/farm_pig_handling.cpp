@@ -123,17 +123,11 @@ void Pig::SettleIn(PigPlace place) {
 }
 
 Vec3 Pig::GetVacancyPosition(PigPlace place) const {
-  const MinMaxData area = Director().WalkRange(place, LevelInt);
-  const Vec3 below = area.Clamp(object().LocalPosition() * Vec3(1, 0, 1));
   std::vector<Vec3> obstacles;
   for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
-    if (!deco->record.Interactive || deco->GetPigOnDeco) {
-      obstacles.push_back(deco->object().LocalPosition());
-    } else if (SqrMagnitude(deco->object().LocalPosition() - below) < 1) {
-      return below;  // another decoration in the same row must not push it off a free seat
-    }
+    if (!deco->record.Interactive || deco->GetPigOnDeco) obstacles.push_back(deco->object().LocalPosition());
   }
-  return FindVacancy(object().LocalPosition(), area, obstacles, 1.2f);
+  return FindVacancy(object().LocalPosition(), Director().WalkRange(place, LevelInt), obstacles, 1.2f);
 }
 
 // ---- Contacts

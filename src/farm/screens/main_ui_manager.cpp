@@ -20,7 +20,7 @@ namespace {
 using Screens = Farm_MainUIManager;
 
 constexpr int kFarmTitle = 2;                                                                        // "center"
-constexpr int kCountTitle = 1, kToPasture = 135, kToFarm = 136, kFreePlaces = 137, kUnnamed = 1014;  // "farm"
+constexpr int kCountTitle = 1, kToPasture = 135, kToFarm = 136, kFreePlaces = 137;  // "farm"
 constexpr int kNeedsNoExercise = 86, kNeedsExercise = 87;                                            // "common"
 constexpr int kExercised = 57;                                                                       // "land"
 constexpr int kVaccineSound = 36;
@@ -109,7 +109,7 @@ void Screens::PIG_INFO(const PigData& data, Farm_PigController& pigControl, cons
     Tutorials().SetEndTutorial(tutorial::kLegendPig);
   }
 
-  PigNameText->SetText(pig.name.empty() ? Tr("farm", kUnnamed) : pig.name);
+  PigNameText->SetText(GetPigNameData(pig));
   WeightText->SetText(PigBodyInfo(pig, "Weight"));
   FullPercentText->SetText(CallEatFrequency(pig));
   StateImage->SetActive(pig.status == pig_rules::kVaccinated);

@@ -18,8 +18,6 @@ void Square_UIMiniPIgInfoManager::ShowData(int id) {
   if (id != kProfilePage) return;
   FillProfile(pig.data,
               gamestate::Store().GetPigData(pig.data.no).value_or(pig.data).isPair == 1 ? "mini_end" : "mini");
-  if (pig.data.name.empty())
-    PigNameText->SetText(PigDataManager::GetInstance().GetPigAbout(pig.data.bType).value().name);
 }
 
 void Square_MiniUIManagerSystem::MiniInfoShow() {

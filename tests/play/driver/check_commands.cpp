@@ -73,6 +73,15 @@ const Command expect_never("expect-never", 1, 2, [](Driver& driver, const Words&
   if (driver.WaitUntil([&] { return Shows(words); }, 1)) Fail("it is on the screen");
 });
 
+// The element is there, and its text is empty.
+const Command expect_blank("expect-blank", 1, 1, [](Driver& driver, const Words& words) {
+  const auto is_blank = [&] {
+    const auto named = FindNamed(words[0].text);
+    return !named.empty() && std::ranges::all_of(named, [](const Ref<Object>& object) { return VisibleTexts(object).empty(); });
+  };
+  if (!driver.WaitUntil(is_blank)) Fail("it is not there, or it shows a text");
+});
+
 const Command expect_disabled("expect-disabled", 1, 1, [](Driver& driver, const Words& words) {
   AwaitVisible(driver, words[0]);
   if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 0.5f)) Fail("it can be touched");
