@@ -154,13 +154,16 @@ Object& BuildBubble(Object& pool) {
   bubble->pool = pool;
   for (int id = 1; id <= 6; ++id)
     bubble->reactions.EatFoodReactionSprite.push_back(LoadSprite(fmt::format("farm/reaction{}", id)));
-  Object& face = entry.AddChild("Canvas", {0, 0, -0.4f}).SetLocalScale(0.007f);
+  Object& face = *(bubble->MainCanvan = entry.AddChild("Canvas"));
   face.Add<Canvas>(Canvas::Space::kWorld)->takes_taps = false;
   face.Get<Canvas>()->sorting_order = 1;
   RectOf(face).SetSize({0, 0});
-  bubble->ReactionObj = Named("Reaction", Icon(face, {}, Placement::At(anchor::kBottom, {0, 0}, {150, 160})));
+  // Each kind of bubble scales its picture or text itself; they rise out of nothing.
+  bubble->ReactionObj = Named("Reaction", Icon(face, {}, Placement::At(anchor::kBottom, {0, 0}, {136, 145})));
   bubble->PointText =
-      Named("Points", Caption(face, "", Placement::At(anchor::kBottom, {0, 0}, {200, 100}), 80, kMain.edge));
+      Named("Points", Caption(face, "", Placement::At(anchor::kBottom, {0, 0}, {36, 18}), 14, kMain.edge));
+  bubble->ReactionObj->SetAlpha(0);
+  bubble->PointText->SetAlpha(0);
   return entry;
 }
 

@@ -332,7 +332,7 @@ void Pig::OnClipExit(State clip) {
       return;
     case State::LOOKIDLE: {
       const bool gets_up = IsIn(State::LOOKIDLEBACK);
-      LookAnimationEndControl(gets_up ? Anim->ClipLength(ClipName(State::LOOKIDLEBACK)) : 0, "");
+      LookAnimationEndControl(0, "");
       if (gets_up) PigStatesChange(State::LOOKIDLEBACK);
       return;
     }

@@ -35,9 +35,6 @@ void PigletGenerate::CreatePig(const std::string& NType) {
   Object& mount = Cam->object().Child(0);
   Pig = SpawnPig(ParseInt(NType), mount);
   Pig->SetLayerRecursively(pig_layer::kPreview);
-  // Whatever its size, it nearly fills the picture.
-  const float reach = glm::length(RenderedBounds(*Pig).extents);
-  if (reach > 0) Pig->SetLocalScale(std::pow(reach, -0.8f));
 }
 
 // The camera works only while its picture can be seen.

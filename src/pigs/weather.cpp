@@ -72,17 +72,14 @@ void PigSystem_CloudAnimationManager::Start() {
 
 Task<> PigSystem_CloudAnimationManager::Drift(Ref<Renderer> cloud) {
   const MaterialPtr material = cloud->OwnMaterial();
-  const auto show = [material](float strength) {
-    // Solid for most of its life, since only a solid cloud is cheap to draw.
-    material->SetColor(
-        WithAlpha(Rovo_LandscapeManager::Instance().CommonColudMaterial->GetColor(), Clamp01(strength * 5)));
+  const auto show = [material](float alpha) {
+    material->SetColor(WithAlpha(Rovo_LandscapeManager::Instance().CommonColudMaterial->GetColor(), alpha));
   };
-  // The first clouds are in the sky already.
-  for (float from = Vary(0.2f, 1);; from = 0) {
+  while (true) {
     cloud->object().SetLocalPosition({Vary(CloudXMin, CloudXMax), Vary(CloudYMin, CloudYMax), -31});
     cloud->object().SetLocalScale(Vary(CloudSizeMin, CloudSizeMax));
     const float seconds = Vary(CloudDurationTimeMix, CloudDurationTimeMax);
-    co_await TweenValue<float>(this, from, 1, seconds * (1 - from), show).SetEase(Ease::kLinear);
+    co_await TweenValue<float>(this, material->GetColor().a, 1, seconds, show).SetEase(Ease::kLinear);
     co_await TweenValue<float>(this, 1, 0, seconds, show).SetEase(Ease::kLinear);
   }
 }

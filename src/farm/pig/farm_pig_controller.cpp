@@ -140,8 +140,7 @@ void Pig::PigMoveControl(float speed, const std::string& states) {
   DeleteDotween();
 
   if (isFoodShow && target_food) {
-    // Well within reach, since a food at the fence lies a little beyond where a pig may walk.
-    m_NavMeshAgent->stopping_distance = std::sqrt(EatReach()) - 0.35f;
+    m_NavMeshAgent->stopping_distance = EatStopDistanceNow();
     move_pos = target_food->object().LocalPosition();
   } else {
     m_NavMeshAgent->stopping_distance = 0.5f;

@@ -18,7 +18,9 @@ class Farm_PigController : public PigSystem_PigController {
   Ref<Farm_UIMiniPIgInfoManager> farm_UIMiniPIgInfoManager;
   float eatTime = 3;
   float FindFoodDistance = 6.5f;
-  float EatStopDistance = 5;            // squared; to a food further off it runs
+  float EatStopDistance = 5;  // squared; to a food further off it runs
+  // Where it stops at a food, running or walking: the agent's stopping distance, and squared, how near is near enough.
+  float RunEatStopDistance = 0.7f, WalkEatStopDistance = 0.6f;
   float LeaveDislikeFoodDistance = 30;  // squared; having walked so far it forgets a refusal
 
   int full_rate = 0;
@@ -76,7 +78,7 @@ class Farm_PigController : public PigSystem_PigController {
   void KeepInPen();
   void UNCHIExitControl();
 
-  float EatReach() const;  // squared
+  float EatStopDistanceNow() const;
   void WatchHunger();
   void ApproachFood();
   void FindFood();

@@ -23,8 +23,7 @@ Vec3 CameraPosition() { return Rovo_CameraController::Instance->Cam->object().Po
 
 }  // namespace
 
-// The snout must reach the dish.
-float Pig::EatReach() const { return std::clamp(std::pow(PigMeshBoundCenter.z + 0.16f, 2.f), 0.36f, 0.9f); }
+float Pig::EatStopDistanceNow() const { return IsIn(State::RUN) ? RunEatStopDistance : WalkEatStopDistance; }
 
 void Pig::WatchHunger() {
   if (isFoodShow) return ApproachFood();
@@ -57,10 +56,14 @@ void Pig::ApproachFood() {
   if (isTouchFood) return;
   if (!target_food) return ClearFoodData();
   if (!IsMoving()) return;  // it has been bumped, and gives the food back once it has recovered
-  if (SqrMagnitude(target_food->object().Position() - object().Position()) >= EatReach()) {
-    if (!m_NavMeshAgent->HasPath() && !SetOff(m_NavMeshAgent->speed)) AbandonFood();
-  } else if (!IsInvoking("TurnToFood")) {
-    FindFood();
+  const float result = SqrMagnitude(target_food->object().Position() - object().Position());
+  const float a = EatStopDistanceNow();
+  // Near the mark it brakes the more, the further it has come inside.
+  if (std::abs(result - a) < 1 && !m_NavMeshAgent->is_stopped) m_NavMeshAgent->stopping_distance = a - (result - a);
+  if (result < a) {
+    if (!IsInvoking("TurnToFood")) FindFood();
+  } else if (!m_NavMeshAgent->HasPath() && !SetOff(m_NavMeshAgent->speed)) {
+    AbandonFood();
   }
 }
 

@@ -17,6 +17,7 @@ class Farm_ParticleAnimation : public PooledBubble {
  public:
   Farm_CreateEatFoodReactionData reactions;
   Ref<Object> pool;
+  Ref<Object> MainCanvan;
   Ref<Image> ReactionObj;
   Ref<Text> PointText;
 
@@ -28,6 +29,7 @@ class Farm_ParticleAnimation : public PooledBubble {
   void LateUpdate() override;
   Task<> Play();
   Graphic& Shown() const;
+  void Hide();
 
   int reactionId = 0;
 };

@@ -19,10 +19,10 @@ namespace {
 
 using Screens = Farm_MainUIManager;
 
-constexpr int kFarmTitle = 2;                                                                        // "center"
+constexpr int kFarmTitle = 2;                                                       // "center"
 constexpr int kCountTitle = 1, kToPasture = 135, kToFarm = 136, kFreePlaces = 137;  // "farm"
-constexpr int kNeedsNoExercise = 86, kNeedsExercise = 87;                                            // "common"
-constexpr int kExercised = 57;                                                                       // "land"
+constexpr int kNeedsNoExercise = 86, kNeedsExercise = 87;                           // "common"
+constexpr int kExercised = 57;                                                      // "land"
 constexpr int kVaccineSound = 36;
 
 PigDataManager& PigStore() { return PigDataManager::GetInstance(); }

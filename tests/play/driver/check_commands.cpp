@@ -77,7 +77,8 @@ const Command expect_never("expect-never", 1, 2, [](Driver& driver, const Words&
 const Command expect_blank("expect-blank", 1, 1, [](Driver& driver, const Words& words) {
   const auto is_blank = [&] {
     const auto named = FindNamed(words[0].text);
-    return !named.empty() && std::ranges::all_of(named, [](const Ref<Object>& object) { return VisibleTexts(object).empty(); });
+    return !named.empty() &&
+           std::ranges::all_of(named, [](const Ref<Object>& object) { return VisibleTexts(object).empty(); });
   };
   if (!driver.WaitUntil(is_blank)) Fail("it is not there, or it shows a text");
 });
