@@ -68,34 +68,53 @@ void Lessons::CallPigEatTutorialAnimation(int step) {
     PigSystem_Generate::SetMainLock(true);
   }
   if (step == 2 && !std::exchange(lockFoodMain, true)) Spotlight(ShapeType::Square, *FoodBtn);
-  if (step == 3 && !locktouchFoodBtnAni && !finger_loop_.IsRunning()) finger_loop_ = StartRoutine(FingerLoop());
+  if (step == 3 && !locktouchFoodBtnAni && !finger_loop_.IsRunning()) {
+    fingerMovePos = FingerStrokeEnd();
+    FingerImage->SetLocalScale(1);
+    finger_loop_ = StartRoutine(FingerLoop());
+  }
   if (step != 4) return;
   CloseTutorialMask();
   if (std::exchange(locktouchFoodBtnAni, true)) return;
   finger_loop_.Stop();
   PigSystem_Generate::SetMainLock(false);
   getUseDoTween.Kill();
-  getUseDoTween = StrokeFromFood().SetLoops(-1);
+  KillTweens(FingerImage);
+  FingerImage->SetLocalScale(1);
+  Focus().HintImg->object().SetActive(true);
+  FingerImage->SetActive(true);
+  PlaceFinger();
+  fingerMovePos = FingerStrokeEnd();
+  getUseDoTween = Stroke().SetLoops(-1);
 }
 
-// From the first food to the ground in front of the pig.
-Tween Lessons::StrokeFromFood() {
-  KillTweens(FingerImage);
-  FingerImage->SetActive(true);
-  MoveToScreenPoint(*FingerImage, Rig().Cam->WorldToScreenPoint(PigPoint() - kForward));
-  const Vec3 end = FingerImage->LocalPosition();
-  MoveToScreenPoint(*FingerImage, ScreenRect(*FoodBtn).value_or(Rect()).Center());
-  return TweenLocalMove(*FingerImage, end, kStrokeSeconds).SetEase(Ease::kLinear);
+// Its tip starts below the arrow that points at the first food, and strokes up towards the middle of the farm.
+void Lessons::PlaceFinger() {
+  Object& arrow = Focus().HintImg->object();
+  const auto arrow_point = LocalToScreen(arrow);
+  const Vec2 at = arrow_point.value_or(ScreenRect(*FoodBtn).value_or(Rect()).Center());
+  const float arrow_x = ScreenToLocal(*FingerImage->Parent(), at).value_or(Vec2(0)).x;
+  const Vec2 size = RectOf(FingerImage).Size();
+  FingerImage->SetLocalPosition({arrow_x + size.x / 2, -size.y / 2 - 319, 0});
+}
+
+Vec2 Lessons::FingerStrokeEnd() const { return {74, FingerImage->LocalPosition().y + 300}; }
+
+Tween Lessons::Stroke() {
+  return TweenLocalMove(*FingerImage, Vec3(fingerMovePos, 0), kStrokeSeconds).SetEase(Ease::kLinear);
 }
 
 // The arrow and the stroke take turns.
 Task<> Lessons::FingerLoop() {
   co_await Seconds(0.5f);
   while (true) {
+    PlaceFinger();
     FingerImage->SetActive(false);
     co_await Seconds(kHintSeconds - 0.1f);
     Focus().HintImg->object().SetActive(false);
-    co_await StrokeFromFood();
+    FingerImage->SetActive(true);
+    co_await Stroke();
+    FingerImage->SetActive(false);
     Focus().HintImg->object().SetActive(true);
   }
 }

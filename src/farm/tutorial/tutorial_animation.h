@@ -84,7 +84,9 @@ class Farm_TutorialAnimation : public Component {
   void PointAt(Vec3 position);
   Vec3 PigPoint() const;
   void ResumePigs();
-  Tween StrokeFromFood();
+  void PlaceFinger();
+  Vec2 FingerStrokeEnd() const;
+  Tween Stroke();
   Task<> FingerLoop();
   void ShowHandLater(float seconds);
 
@@ -95,6 +97,7 @@ class Farm_TutorialAnimation : public Component {
 
   Tween getUseDoTween;
   TaskHandle finger_loop_;
+  Vec2 fingerMovePos{0};  // where the finger's stroke ends
   int informationTutorialNum = 0, cameralTutorialStep = 0;
   bool setAllPigStop = false, lockFoodMain = false, locktouchFoodBtnAni = false, isShowCameraRestTutorial = false;
 };

@@ -75,6 +75,7 @@ void BuildLessonPointers(Farm_TutorialAnimation& lessons) {
 
   Object& above_spotlight = ScreenCanvas("LessonFinger", canvas_order::kSpotlight + 1);
   lessons.FingerImage = Hidden(Finger(above_spotlight, "FingerImage", 170));
+  lessons.FingerImage->SetLocalPosition({0, -319, 0});  // where the first food's stroke sets out from
 
   Object& canvas = ScreenCanvas("CameraLessons", canvas_order::kScenePopup);
   lessons.CameraTutorialMask = Hidden(Tappable(Blocker(canvas, "CameraTutorialMask")));
