@@ -48,6 +48,24 @@ TEST_F(StageTest, ASpecialPigDarkensAsleepAndAnOldOneIsSlow) {
   EXPECT_EQ(old->runSpeed, 1.5f);
 }
 
+TEST_F(StageTest, ASpecialPigIsLightAgainTheMomentItStopsLookingAround) {
+  const auto special = AddPig(Vec3(0), 5, 71);
+  const Color dark(0, 0, 0, 1);
+  special->SpecialMaterial[0]->SetColor(dark);
+  special->doLookIdle();
+  bool looked = false;
+  for (int frame = 0; frame < 60 * 20 && !(looked && special->current_state != State::LOOKIDLE); ++frame) {
+    looked = looked || special->current_state == State::LOOKIDLE;
+    RunFrame();
+  }
+  ASSERT_TRUE(looked);
+  RunFrame();
+  const Color after = special->SpecialMaterial[0]->GetColor();
+  RunFor(2);
+  EXPECT_NE(after, dark);
+  EXPECT_EQ(after, special->SpecialMaterial[0]->GetColor());
+}
+
 TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
   left->object().SetEuler({0, 90, 0});
