@@ -1,5 +1,7 @@
 #include "hunt/aim_control.h"
 
+#include <span>
+
 #include "hunt/arrow_event.h"
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_game_director.h"
@@ -14,17 +16,25 @@ namespace {
 using Bow = BowAnimationController;
 
 constexpr char kDrawSound[] = "clasped";
-constexpr float kLongestPan = 25, kMaxYaw = 50, kMaxPitchUp = 5, kMaxPitchDown = 30;
+constexpr float kLongestPan = 25, kReferenceHeight = 1080;
 constexpr float kSteepClimb = 50, kFollowShare = 0.1f;
 constexpr Vec3 kBehindArrow{0, 6, -7};
 
 hunt_lesson::Step& LessonStep() { return HuntCommonScript::Instance->Tutorial; }
 
-// An angle outside the limits goes to the one on its side of 150 degrees.
-float Limit(float degrees, float most_positive, float most_negative) {
-  constexpr float kDivide = 150;
-  degrees = WrapDegrees(degrees);
-  return degrees < kDivide ? std::min(degrees, most_positive) : std::max(degrees, 360 - most_negative);
+// An angle strictly between the ends of a range becomes the end that the range names; 150 itself stays.
+struct Correction {
+  float above, below, becomes;
+};
+constexpr Correction kYawLimits[] = {{50, 150, 50}, {150, 310, 310}};
+constexpr Correction kPitchLimits[] = {{150, 355, 355}, {30, 150, 30}};
+
+float Limit(float degrees, std::span<const Correction> corrections) {
+  for (const Correction& one : corrections) {
+    degrees = WrapDegrees(degrees);
+    if (degrees > one.above && degrees < one.below) degrees = one.becomes;
+  }
+  return WrapDegrees(degrees);
 }
 
 }  // namespace
@@ -151,12 +161,14 @@ void AImControl::OnPan(const TwoFingerChange& change) {
   if (!HuntGameDirector::Instance->TutorialFin && LessonStep() == hunt_lesson::kTurn && IsDrawn()) {
     Hunt_UIManager::Instance->Tutorial6();
   }
-  object().SetEuler(Turned(object().Euler(), change.delta * pan_screen_height / Screen::Size().y, PanSpeed));
+  // The pan counts in the pixels of a screen 1080 high, so that it feels the same in every window.
+  object().SetEuler(Turned(object().Euler(), change.delta * kReferenceHeight / Screen::Size().y, PanSpeed));
 }
 
 Vec3 AImControl::Turned(Vec3 angles, Vec2 pan, float degrees_per_unit) {
   const Vec2 turn = glm::clamp(pan, -kLongestPan, kLongestPan) * degrees_per_unit;
-  return {Limit(angles.x - turn.y, kMaxPitchDown, kMaxPitchUp), Limit(angles.y + turn.x, kMaxYaw, kMaxYaw), angles.z};
+  const float yaw = Limit(angles.y + turn.x, kYawLimits);
+  return {Limit(angles.x - turn.y, kPitchLimits), yaw, angles.z};
 }
 
 void AImControl::Reset() {

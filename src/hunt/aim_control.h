@@ -44,8 +44,7 @@ class AImControl : public Component {
 
   // Set by the layout. The rig, the arrow and the bow rest where it puts them.
   float PrepareMaxCountTime = 0, NormalSpeed = 0, RainbowSpeed = 0;
-  float PanSpeed = 200;
-  float pan_screen_height = 1080;  // pans count in the pixels of a screen so high
+  float PanSpeed = 200;  // degrees for a pixel of a screen 1080 high
   Vec3 ArrowOffset{0};
   Ref<Camera> mCamera;
   Ref<RigidBody> Arrow_rb;

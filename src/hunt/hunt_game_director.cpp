@@ -16,6 +16,7 @@ namespace marl {
 namespace {
 
 constexpr int kMissingModelError = 999;
+constexpr float kHuntPlaneDistance = 11;
 
 }  // namespace
 
@@ -29,11 +30,12 @@ void HuntGameDirector::SetStartHunt(bool start) {
     return mArrowEvent(false);
   }
 
-  if (IsPractice()) screen.HuntStartUI->SetParent(CommonUIManager::Instance->PerspectiveCanvas);
+  CommonUIManager& overlay = *CommonUIManager::Instance;
+  overlay.SetPerspectivePlaneDistance(kHuntPlaneDistance);
+  if (IsPractice()) screen.HuntStartUI->SetParent(overlay.PerspectiveCanvas);
   screen.ElseModeButRoot->SetActive(!IsPractice());
   screen.PracticeModeButRoot->SetActive(IsPractice());
   InitUISetting(true);
-  CommonUIManager::Instance->CloseMainBar();  // the timer takes its place
   screen.CountTime();
   mArrowEvent(true);
 

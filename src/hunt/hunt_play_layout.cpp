@@ -185,8 +185,7 @@ Ref<AImControl> BuildRig(HuntGameDirector& director) {
   bow->TwoFingerMoveGesture = rig.Add<TwoFingerGesture>();
   bow->TwoFingerMoveGesture->follows_held_mouse = true;
   // The view then keeps pace with the hand, and only a flick reaches the longest pan.
-  bow->pan_screen_height = 360;
-  bow->PanSpeed = 0.135f;
+  bow->PanSpeed = 0.045f;
   bow->PrepareMaxCountTime = 0.4f;
   bow->NormalSpeed = 5500;
   bow->RainbowSpeed = 10000;

@@ -41,7 +41,8 @@ Object& SeeThrough(Object& group) {
 
 void BuildCounters(Hunt_UIManager& screen, HuntGameDirector& director, Object& hud) {
   Object& info = *(director.Info = Hidden(Group(hud, "Info")));
-  const auto time = Pill(info, "Time", Top(0, -24, 360, 104));
+  // Beside the arrows, clear of the overlay's title, which a practice keeps.
+  const auto time = Pill(info, "Time", TopRight(-356, -24, 360, 104));
   Icon(time, "theme/clock", Left(16, 0, 78, 78));
   screen.Brown = kInk;
   screen.Time_UI = Named("TimeLeft", RightLabel(time, "", Left(96, 0, 150, 84), 60));

@@ -42,15 +42,12 @@ void Hunt_UIManager::Awake() {
 }
 
 void Hunt_UIManager::Start() {
-  // A practice shows its timer from the start, in the place of the title bar.
-  if (!HuntGameDirector::IsPractice()) {
-    HuntStartUI->SetParent(CommonUIManager::Instance->PerspectiveCanvas);
-    CommonUIManager::Instance->BarMainControl(Tr("hunt", hunt_text::kHunt));
-  }
+  if (!HuntGameDirector::IsPractice()) HuntStartUI->SetParent(CommonUIManager::Instance->PerspectiveCanvas);
   hunt::GiveSounds(Music_id1_HuntBut, Music_CancelBut);
   UpdateTimeUI();
   BindButtons();
   SetUpPractice();
+  CommonUIManager::Instance->BarMainControl(Tr("hunt", hunt_text::kHunt));
   SetUpItems();
 }
 
@@ -70,6 +67,7 @@ void Hunt_UIManager::BindButtons() {
   SendCatchOnTap(CatchPigArrivalAuction, PigPlace::AUCTION, scene_name::kAuction);
   OnTap(*ItemSelectCancel, [this] { CancelItemSelection(); });
   OnTap(*ItemSelectStart, [this] {
+    CommonUIManager::Instance->CloseMainBar();
     HuntBarMainText->object().Parent()->SetActive(true);
     Director().SetStartHunt(true);
   });

@@ -7,6 +7,7 @@
 #include "hunt/hunt_ui_manager.h"
 #include "hunt/ranking_owner_but_controller.h"
 #include "ui/kit/place_text.h"
+#include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/common_animation.h"
 #include "ui/sound/sound_controller.h"
 
@@ -34,6 +35,7 @@ void Hunt_UIManager::StopPracticeEvent() {
       fmt::format("<size=27><color=#6e4a21>{}</color></size>\n<size=32><color=#ff0000>{}</color></size>",
                   Tr("hunt", hunt_text::kBestStreak), Tr("hunt", hunt_text::kPigCount, HighestConsecCount)));
   Open(NewRecommend_Popup);
+  CommonUIManager::Instance->ResetPerspectiveCanvasPlantDistance();
   HuntStartUI->SetParent(Canvas_firstChild);
   NewRecommend->SetActive(gamestate::Store().GetUserDefaultInt("maxhuntcount") < HighestConsecCount);
 }

@@ -205,6 +205,12 @@ TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
        {std::pair{2, "winter"}, {3, "summer"}, {4, "spring"}, {9, "summer"}, {11, "autumn"}, {12, "winter"}}) {
     EXPECT_EQ(look_in(month), "common_" + std::string(season));
   }
+  // Only the farm, the square and the map follow the season; the other scenes give its pictures back.
+  for (const char* scene : {"HuntMenuScene", "HuntPlayScene", "BoardScene"}) {
+    look_in(1);
+    Enter(scene);
+    EXPECT_FALSE(manager.CommonTreeMaterial->MainTexture()) << scene;
+  }
   manager.LandscapeData.ReadChoice("5,1");
   EXPECT_EQ(look_in(7), "common_autumn");
   Store().DeleteTutorial(tutorial::kBasicsComplete);

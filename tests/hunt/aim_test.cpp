@@ -18,6 +18,8 @@ TEST(Aim, APanTurnsTheRigButNeverOffTheField) {
       {{10, 0}, {1, 0}, 200, {10, 310}},    // far round, it lands on the other side
       {{2, 0}, {0, 20}, 1, {355, 0}},       // the sky
       {{25, 0}, {0, -20}, 1, {30, 0}},      // the feet
+      {{0, 0}, {25, -25}, 6, {150, 150}},   // the limits hold only strictly between them
+      {{0, 0}, {-10, 0}, 5, {0, 310}},      // an angle on a limit stays
   };
   for (const auto& one : cases) {
     const Vec3 turned = AImControl::Turned(Vec3(one.from, 0), one.pan, one.speed);

@@ -25,6 +25,7 @@ SpritePtr RankIcon(int rank) { return LoadSprite(fmt::format("awards/rank{}", st
 
 void CommonUIManager::Awake() {
   Instance = this;
+  perspective_init_distance_ = PerspectiveCanvas->Parent()->Get<Canvas>()->plane_distance;
   Scenes::Loaded().Add(this, &CommonUIManager::OnSceneLoaded);
   Keyboard::Back().Add(this, &CommonUIManager::AskToQuit);
   ChangeScene::instance->leaving.Add(this, [] { TutorialFocusController::Instance->GuideEnding(); });
@@ -39,7 +40,12 @@ void CommonUIManager::Awake() {
   });
 }
 
+void CommonUIManager::SetPerspectivePlaneDistance(float distance) {
+  PerspectiveCanvas->Parent()->Get<Canvas>()->plane_distance = distance;
+}
+
 void CommonUIManager::OnSceneLoaded(const std::string& scene) {
+  ResetPerspectiveCanvasPlantDistance();
   perspective_open_ = scene != scene_name::kLoading;
   const bool in_play = !scene_name::IsStartUp(scene);
   canvas->SetActive(in_play);

@@ -44,6 +44,9 @@ class CommonUIManager : public Component {
   // Placing popups. A scene load destroys those in the front and perspective holders.
   void MostFrontCanvas(Object& element, bool overlay, bool needRotation);
   void ResetCanvas(Object& element, Object& holder) { element.SetParent(holder); }
+  // The perspective canvas's distance from its camera. A scene load gives back the one it had at first.
+  void SetPerspectivePlaneDistance(float distance);
+  void ResetPerspectiveCanvasPlantDistance() { SetPerspectivePlaneDistance(perspective_init_distance_); }
   void OpenPerspective() { perspective_open_ = true; }
   void ClosePerspective() { perspective_open_ = false; }
   void LoadingPopUp(Action callback, bool show);
@@ -73,6 +76,7 @@ class CommonUIManager : public Component {
   std::vector<std::pair<Owner, std::function<bool()>>> back_key_blockers_;
   Ref<Component> quit_question_;
   bool perspective_open_ = false;
+  float perspective_init_distance_ = 1;
 };
 
 // The pig counts that the farm and the square show in the title bars. They do nothing without an overlay.

@@ -1,9 +1,12 @@
 // Commands that work the bow as a player does: they watch the screen and move the held mouse.
+#include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "hunt/aim_control.h"
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_scene_pig_generate.h"
 #include "tests/play/driver/targets.h"
+#include "ui/overlay/common_ui_manager.h"
 
 namespace marl::drive {
 namespace {
@@ -76,6 +79,54 @@ const Command aim_if_taught("aim-if-taught", 0, 0, [](Driver& driver, const Word
 // Arranges a choice that a spotlight covers.
 const Command tick("tick", 1, 1, [](Driver& driver, const Words& words) {
   AwaitVisible(driver, words[0]).object->Get<Toggle>()->SetOn(true);
+});
+
+// expect-aim pitch|yaw MIN MAX: where the bow looks, in degrees from straight ahead (negative up or left).
+const Command expect_aim("expect-aim", 3, 3, [](Driver& driver, const Words& words) {
+  const Vec3 angles = AImControl::Instance->object().Euler();
+  const float degrees = DeltaAngle(0, words[0].text == "pitch" ? angles.x : angles.y);
+  if (degrees < ParseDouble(words[1].text) || degrees > ParseDouble(words[2].text)) {
+    Fail(fmt::format("it is {}", degrees));
+  }
+});
+
+// expect-plane-distance D: how far in front of its camera the overlay's perspective canvas stands.
+const Command expect_plane("expect-plane-distance", 1, 1, [](Driver&, const Words& words) {
+  const float distance = CommonUIManager::Instance->PerspectiveCanvas->Parent()->Get<Canvas>()->plane_distance;
+  if (distance != ParseDouble(words[0].text)) Fail(fmt::format("it is {}", distance));
+});
+
+// watch-hunt-pigs SECONDS: a pig that walks or runs keeps on the move, and changes its pace no more often than its
+// shortest spell allows, as it would if every new shot started one more chain of changes.
+const Command watch_pigs("watch-hunt-pigs", 1, 1, [](Driver& driver, const Words& words) {
+  struct Diary {
+    HuntPigController::Gait gait = HuntPigController::kStanding;
+    double changed = -1e9, still_since = 0;  // no change seen yet
+    Vec3 place{0};
+  };
+  std::map<const HuntPigController*, Diary> diaries;
+  const auto& pigs = HuntScenePigGenerate::Instance->PigList;
+  if (pigs.empty()) Fail("there are no pigs");
+  for (const double end = Time::Elapsed() + ParseDouble(words[0].text); Time::Elapsed() < end; driver.Step()) {
+    for (const auto& pig : pigs) {
+      const double now = Time::Elapsed();
+      const Vec3 place = pig->object().Position();
+      auto [diary, first] = diaries.try_emplace(&*pig, Diary{pig->ran_value, -1e9, now, place});
+      if (first) continue;
+      Diary& seen = diary->second;
+      const float shortest = pig->TimeRnage.x * 0.5f;
+      if (pig->ran_value != seen.gait) {
+        if (now - seen.changed < shortest - 0.05)
+          Fail(fmt::format("a pig changed its pace after {} s", now - seen.changed));
+        seen.gait = pig->ran_value;
+        seen.changed = now;
+      }
+      if (glm::distance(place, seen.place) > 0.05f || pig->ran_value == HuntPigController::kStanding)
+        seen.still_since = now;
+      seen.place = place;
+      if (now - seen.still_since > 0.5) Fail("a pig trots on the spot");
+    }
+  }
 });
 
 const Command catch_pig("catch-pig", 0, 0, [](Driver& driver, const Words&) {
