@@ -40,7 +40,6 @@ Ref<Camera> BuildCamera() {
 
   const auto control = object.Add<CameraPinchZoom>();
   control->theCamera = camera;
-  control->zoomSpeed = 0.75f;
   control->OffsetCameraJump = 0.3f;
   control->test_offset = back;
   control->test2 = {0.75f, 0, -2.4f};

@@ -6,6 +6,7 @@
 #include "engine/platform/paths.h"
 #include "gamestate/other_data_manager.h"
 #include "progress/board/board_popups.h"
+#include "progress/events/event_banner_manager.h"
 #include "progress/events/event_popup_controller.h"
 #include "progress/paper/page_turner.h"
 #include "progress/rewards/reward_popups.h"
@@ -75,6 +76,16 @@ TEST_F(Progress, CountDownsRoundUp) {
   for (const auto& [minutes, text] : kMinutesToStart) {
     const DateTime start = kNow.AddMinutes(minutes);
     EXPECT_EQ(EventCountDownText({.start_date_utc = start, .end_date_utc = start.AddDays(2)}), text) << minutes;
+  }
+}
+
+TEST(EventBanner, StandsOneHundredAndTwentyFiveHighInTheShapeOfItsPicture) {
+  const std::pair<Vec2, Vec2> kPictureToBanner[] = {
+      {{1000, 250}, {500, 125}}, {{345.5056f, 125}, {345.5056f, 125}}, {{691.0112f, 500}, {172.7528f, 125}}};
+  for (const auto& [picture, banner] : kPictureToBanner) {
+    const Vec2 size = Rovo_EventBannerManager::FitPicture(picture);
+    EXPECT_NEAR(size.x, banner.x, 0.01f) << picture.x;
+    EXPECT_EQ(size.y, banner.y);
   }
 }
 

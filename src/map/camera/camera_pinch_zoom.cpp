@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/gestures.h"
+#include "engine/scene/frame.h"
 #include "map/cropscreen/map_ui_manager.h"
 #include "map/map_game_direction.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
@@ -12,9 +13,8 @@ namespace {
 constexpr char kMove[] = "Move", kZoom[] = "Zoom";
 constexpr float kFlightSeconds = 0.65f;
 constexpr float kNearestDepth = -10;
-// A pointer's movement already grows with the frame's length, so it is weighed by a fixed frame, and measured on a
-// screen of fixed height: the map then follows the hand alike on every machine and in every window.
-constexpr float kFrameSeconds = 1 / 60.f, kReferenceHeight = 1500;
+constexpr float kPanRate = 0.4f;
+constexpr float kLeastPinchStep = 0.001f, kLongestPinchStep = 0.3f;
 
 bool IsHeldStill() {
   const auto& spotlight = TutorialFocusController::Instance;
@@ -46,16 +46,16 @@ void CameraPinchZoom::OnPressed() {
   const auto is_off_map = [](const Pointer& finger) { return !finger.press.target || finger.press.on_interface; };
   if (fingers.size() != 2 || std::ranges::any_of(fingers, is_off_map)) return;
   StartZoom = true;
-  previousDistance = glm::distance(fingers[0].position, fingers[1].position);
+  previousDistance = FingerDistance(fingers);
 }
 
 void CameraPinchZoom::Pinch() {
   const Pointers fingers = PressedPointers();
   if (!StartZoom || fingers.size() != 2 || IsHeldStill()) return;
   StopFlight();
-  const float distance = glm::distance(fingers[0].position, fingers[1].position);
-  const float change = (std::exchange(previousDistance, distance) - distance) * zoomSpeed * kFrameSeconds;
-  const float amount = glm::sign(change) * std::clamp(std::abs(change), 0.001f, 0.3f);
+  const float distance = FingerDistance(fingers);
+  const float change = (std::exchange(previousDistance, distance) - distance) * zoomSpeed * Time::Delta();
+  const float amount = glm::sign(change) * std::clamp(std::abs(change), kLeastPinchStep, kLongestPinchStep);
   float& size = theCamera->orthographic_size;
   size = std::clamp(size + amount, ClampZoom.x - OffsetCameraJump, ClampZoom.y + OffsetCameraJump);
   if (size <= ClampZoom.x) return;
@@ -66,8 +66,9 @@ void CameraPinchZoom::Pinch() {
     // On the camera's own plane, so that zooming in again and again does not back it out of reach of its rays.
     const Vec3 under_fingers = theCamera->ScreenToWorldPoint({(fingers[0].position + fingers[1].position) / 2.f, 0});
     object().SetPosition(position - share * (under_fingers - position));
-  } else if (const float away = glm::distance(position, ori_pos); away > 1) {
-    object().SetPosition(MoveTowards(position, ori_pos, share * std::max(20.f, away)));
+  } else if (const Vec3 home = ori_pos - position; glm::length(home) > 1) {
+    // Out of a wide view the camera drifts home: at a steady pace near it, in proportion farther away.
+    object().SetPosition(position + share * home / std::min(0.05f * glm::length(home), 1.f));
   }
 }
 
@@ -75,10 +76,22 @@ void CameraPinchZoom::Pan(Vec2 pixels) {
   if (Touch::Count() > 1 || IsHeldStill()) return;
   StopFlight();
   Map_UImanager::Instance->FoodPopUp->SetActive(false);
-  const Vec2 step = pixels * (kReferenceHeight / theCamera->PixelRect().height) * 0.4f * kFrameSeconds *
-                    (theCamera->orthographic_size / ClampZoom.y);
-  DeltaX = std::clamp(step.x, -MoveCamSpeed, MoveCamSpeed);
-  DeltaY = std::clamp(step.y, -MoveCamSpeed, MoveCamSpeed);
+  const Vec2 step = PanStep(pixels, Screen::Height(), Time::Delta(), MoveCamSpeed);
+  DeltaX = step.x;
+  DeltaY = step.y;
+}
+
+float CameraPinchZoom::ReferencePixels(float pixels, float screen_height) {
+  return pixels * kReferenceScreenHeight / std::max(screen_height, 1.f);
+}
+
+float CameraPinchZoom::FingerDistance(const Pointers& fingers) {
+  return ReferencePixels(glm::distance(fingers[0].position, fingers[1].position), Screen::Height());
+}
+
+Vec2 CameraPinchZoom::PanStep(Vec2 pixels, float screen_height, float frame_seconds, float limit) {
+  const Vec2 step(ReferencePixels(pixels.x, screen_height), ReferencePixels(pixels.y, screen_height));
+  return glm::clamp(step * kPanRate * frame_seconds, -limit, limit);
 }
 
 void CameraPinchZoom::LateUpdate() {

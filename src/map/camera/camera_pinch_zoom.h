@@ -18,6 +18,12 @@ class CameraPinchZoom : public Component {
   void ZoomIn();
   static bool IsFlying();
 
+  // Fingers are measured in the pixels of a screen 1080 high, so the map follows them alike in every window.
+  static constexpr float kReferenceScreenHeight = 1080;
+  static float ReferencePixels(float pixels, float screen_height);
+  // One frame's pan for a drag of `pixels`, each way no longer than `limit`.
+  static Vec2 PanStep(Vec2 pixels, float screen_height, float frame_seconds, float limit);
+
   // The view moves against the step; 0 stands for the current pan step.
   void CamLeft(float deltax) { object().Translate({-(deltax != 0 ? deltax : DeltaX), 0, 0}); }
   void CamRight(float deltax) { CamLeft(deltax); }
@@ -44,6 +50,7 @@ class CameraPinchZoom : public Component {
   void Start() override { ori_pos = object().Position(); }
   void LateUpdate() override;
 
+  static float FingerDistance(const Pointers& fingers);
   void OnPressed();
   void Pinch();
   void Pan(Vec2 pixels);

@@ -16,6 +16,7 @@ using enum PigDataManager::RentalStatus;
 
 constexpr int kMale = 0, kFemale = 1;
 constexpr int kCourtingMinutes = 10;
+constexpr float kPairedScale = 0.35f;  // whatever the walkers' scale
 constexpr float kCoupleGap = 0.15f, kDropHeight = 1.26f, kArrivalRadius = 0.2f;
 
 PigDataManager& Pigs() { return PigDataManager::GetInstance(); }
@@ -110,7 +111,7 @@ void MapPigGenerate::GenerateForMaleSquare(int ntype) {
 
 Object& MapPigGenerate::PlacePairedPig(const PigData& data, Vec3 position) {
   return SpawnPig(data.nType, square_females.building)
-      .SetLocalScale(InsScale)
+      .SetLocalScale(kPairedScale)
       .SetEuler({0, 90, 0})
       .SetPosition(position);
 }

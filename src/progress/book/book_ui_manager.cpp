@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/text/localization_manager.h"
+#include "engine/input/gestures.h"
 #include "engine/input/touch.h"
 #include "gamestate/pig_data_manager.h"
 #include "progress/book/pig_card.h"
@@ -118,8 +119,15 @@ void BookUIManager::UpdateArrows() {
 void BookUIManager::SetTotalPageAngle(float angle) {
   if (angle == TotalPageAngle) return;
   if (angle >= 0 && angle == std::floor(angle)) CheckAccieve(static_cast<int>(angle));
+  // A last spread with a blank half stops the page just before it.
+  const int kinds = std::ssize(PigStarInfo_List), full_spreads = kinds / kKindsPerSpread;
+  if (kinds % kKindsPerSpread != 0 && angle >= full_spreads + 1) angle = full_spreads - 0.01f;
   PageTurner::SetTotalPageAngle(angle);
   UpdateArrows();
+}
+
+void BookUIManager::ControlCollider(bool takes_taps) {
+  for (const BookSpread::Cell& cell : now_spread->cells) cell.root->Get<TapGesture>()->SetEnabled(takes_taps);
 }
 
 void BookUIManager::CheckAccieve(int page_no) {

@@ -42,6 +42,7 @@ class BookUIManager : public PageTurner {
   void Update() override;
   void OnDisable() override;
   void ShowSpread(int no) override;
+  void ControlCollider(bool takes_taps) override;
   void UpdateTitleBars();
   void UpdateTabMark(int book);
   void UpdateArrows();

@@ -1,9 +1,9 @@
 #include "progress/book/pig_image_control.h"
 
 #include "content/loaders/model_loader.h"
-#include "engine/canvas/canvas.h"
 #include "engine/input/gestures.h"
 #include "pigs/pig_animator.h"
+#include "progress/paper/page_turner.h"
 #include "ui/sound/sound_controller.h"
 
 namespace marl {
@@ -80,7 +80,7 @@ void PigImageControl::RemoveModel() {
 }
 
 void PigImageControl::Turn(Vec2 pixels) {
-  const Vec2 degrees = pixels / object().GetInParents<Canvas>()->PixelsPerUnit() * flip_rate;
+  const Vec2 degrees = Vec2(ReferencePixels(pixels.x), ReferencePixels(pixels.y)) * flip_rate;
   Get<Image>()->color = kWhite;
   go->SetRotation(AngleAxis(degrees.y, kRight) * AngleAxis(degrees.x, -go->Up()) * go->Rotation());
 }

@@ -28,7 +28,7 @@ class PigImageControl : public Component {
   Ref<Object> go;      // the pivot, at the model's middle
   Quat angle = kNoRotation;
   float model_radius = 1;   // larger models are shrunk to it
-  float flip_rate = 0.45f;  // degrees for each canvas unit dragged
+  float flip_rate = 0.45f;  // degrees for each pixel dragged on a screen 1080 high
   Color PressColor{0.99f, 0.99f, 0.99f, 1};
 
  private:

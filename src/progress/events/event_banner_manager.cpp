@@ -19,7 +19,17 @@ void Rovo_EventBannerManager::Awake() {
 
 void Rovo_EventBannerManager::StartEventBanner() {
   event_about = Events::GetCurrentEventAbout();
-  if (event_about) LoadEventPicture(event_about->event_no, picture);
+  if (!event_about) return;
+  Events::SetEventBanner(event_about->event_no, picture, [self = Ref(this)] {
+    if (!self || RectOf(self->picture).Size().y <= 0) return;
+    self->size = FitPicture(RectOf(self->picture).Size());
+    RectOf(self->picture).Place(Placement::Stretch());
+  });
+}
+
+Vec2 Rovo_EventBannerManager::FitPicture(Vec2 native_size) {
+  constexpr float kHeight = 125;
+  return {native_size.x / native_size.y * kHeight, kHeight};
 }
 
 void Rovo_EventBannerManager::UpdateEventScore() {

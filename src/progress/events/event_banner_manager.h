@@ -29,6 +29,11 @@ class Rovo_EventBannerManager : public Rovo_SingletonObject<Rovo_EventBannerMana
 
   std::optional<EventAbout> event_about;
   Ref<Component> OneTouch;  // the popup that it opened, while that is there
+
+ public:
+  // The banner stands 125 high in the shape of its picture; until one has come, the stand-in has a usual shape.
+  static Vec2 FitPicture(Vec2 native_size);
+  Vec2 size{345.5056f, 125};
 };
 
 void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent);

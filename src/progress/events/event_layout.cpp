@@ -40,8 +40,11 @@ void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent) {
 }
 
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene) {
+  // Under the owner's status where the top strip is full, else at its right; a wider picture reaches further in.
   const bool strip_is_full = scene == scene_name::kFarm || scene == scene_name::kSquare;
-  RectOf(manager.EventBannerBtn).Place(strip_is_full ? TopLeft(28, -150, 346, 125) : TopRight(-262, -12, 288, 104));
+  const Vec2 size = manager.size;
+  RectOf(manager.EventBannerBtn)
+      .Place(strip_is_full ? TopLeft(28, -150, size.x, size.y) : TopRight(-262, -12, size.x, size.y));
 }
 
 Ref<EventPopupController> BuildEventPopup(Object& parent) {

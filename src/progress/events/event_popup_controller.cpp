@@ -81,7 +81,13 @@ std::string FormatEventScore(const EventAbout& event, int score) {
 }
 
 void LoadEventPicture(int event_no, Ref<Image> image) {
-  Events::SetEventBanner(event_no, image, [image] { RectOf(image).Place(Placement::Stretch()); });
+  // Drawn as large as its frame allows, in its own shape.
+  Events::SetEventBanner(event_no, image, [image] {
+    const Vec2 native = RectOf(image).Size(), room = RectOf(*image->object().Parent()).Size();
+    if (native.x <= 0 || native.y <= 0) return;
+    RectOf(image).Place(
+        Placement::At(anchor::kCenter, Vec2(0), native * std::min(room.x / native.x, room.y / native.y)));
+  });
 }
 
 Ref<EventPopupController> EventPopupController::ShowEventPopup() {

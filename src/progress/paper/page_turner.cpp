@@ -1,9 +1,11 @@
 #include "progress/paper/page_turner.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/canvas/canvas.h"
 #include "engine/input/gestures.h"
+#include "engine/scene/frame.h"
 
 namespace marl {
 namespace {
@@ -13,7 +15,15 @@ constexpr float kLowestAngle = -0.2f, kLastPageMargin = 0.9f;
 constexpr float kLongestDragStep = 0.35f;
 constexpr float kFlickSeconds = 0.4f, kLeastAngleToFlickBack = 0.4f;
 
+// Two angles that differ by rounding alone.
+bool IsSameAngle(float a, float b) {
+  return std::abs(b - a) <
+         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+}
+
 }  // namespace
+
+float ReferencePixels(float pixels) { return pixels * 1080 / std::max(Screen::Height(), 1); }
 
 void PageCurl::Show(float turn, bool swapped) {
   const bool is_turning = turn > 0;
@@ -38,8 +48,7 @@ void PageTurner::BeginTurning() {
   press->cancelled.Add(this, [this] { isFliping = false; });
   stage.Add<ReleaseGesture>()->released.Add(this, &PageTurner::BeRelease);
   stage.Add<FlickGesture>()->flicked.Add(this, &PageTurner::Flick);
-  stage.Add<DragGesture>()->moved.Add(
-      this, [this](Vec2 pixels) { RemoteDrag(pixels.x / curl->object().GetInParents<Canvas>()->PixelsPerUnit()); });
+  stage.Add<DragGesture>()->moved.Add(this, [this](Vec2 pixels) { RemoteDrag(ReferencePixels(pixels.x)); });
 }
 
 void PageTurner::SetCurPageIndex(int index) {
@@ -66,7 +75,7 @@ void PageTurner::FlipPageAngle(float AddPage, bool Compare, float flipspeed) {
   const bool backward = AddPage < 0;
   float to = from + AddPage;
   if (Compare) {
-    if (!IsAtRest() || (backward ? from < 1 : !SecLastPage())) return;
+    if (!IsSameAngle(from, CurPageIndex) || (backward ? from < 1 : !SecLastPage())) return;
     if (backward) SetCurPageIndex(CurPageIndex - 1);
   } else {
     if (backward ? from < std::max(kLeastAngleToFlickBack, GoalPageMin)
@@ -75,11 +84,15 @@ void PageTurner::FlipPageAngle(float AddPage, bool Compare, float flipspeed) {
     to = backward ? std::floor(from) : std::ceil(from);
     flipspeed = kFlickSeconds;
   }
-  isFliping = true;
   turn_.Kill();
+  isFliping = true;
   turn_ = TweenValue<float>(this, from, to, flipspeed, [this](float angle) {
             SetTotalPageAngle(angle);
-          }).OnComplete([this] { isFliping = false; });
+            ControlCollider(false);
+          }).OnKill([this] {
+    isFliping = false;
+    ControlCollider(true);
+  });
 }
 
 void PageTurner::CheckGoalPage() {

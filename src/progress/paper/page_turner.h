@@ -30,13 +30,16 @@ class PageCurl : public Component {
 // `stage` is the element that the open spread covers, 16 by 9. It takes the touches that turn the pages.
 Ref<PageCurl> AddPageCurl(Object& stage, glm::ivec2 texture_size);
 
+// A drag in the pixels of a screen 1080 high, so that the paper follows a finger alike in every window.
+float ReferencePixels(float pixels);
+
 class PageTurner : public Component {
  public:
   static constexpr float kArrowStep = 0.8f;  // the settling does the rest
 
   Ref<PageCurl> curl;
-  float speed = 0.5f;         // the share of the way that one frame of settling covers
-  float flip_rate = 0.0011f;  // spreads for each canvas unit dragged
+  float speed = 0.5f;        // the share of the way that one frame of settling covers
+  float flip_rate = 0.005f;  // spreads for each pixel dragged on a screen 1080 high
 
   virtual int BookPages() const = 0;  // the number of spreads
   int curPageIndex() const { return CurPageIndex; }
@@ -62,6 +65,8 @@ class PageTurner : public Component {
   void BeginTurning();
   void StopTurning() { turn_.Kill(); }
   void CheckCurrentPage();
+  // Whether what lies on the pages takes taps; not while a page is turned for the player.
+  virtual void ControlCollider(bool takes_taps) {}
 
   int CurPageIndex = 0;
   float TotalPageAngle = 0;

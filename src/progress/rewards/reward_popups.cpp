@@ -164,7 +164,13 @@ void BonusPopupController::Show(const Reward& reward, const std::string& name, A
   reward_ = reward;
   SetRewardIcon(*item_image, reward);
   item_text->SetText(name);
-  num_text->SetText(fmt::format("{}{}", reward.kind == Common::POINT ? "+" : "x", reward.count));
+  const bool is_points = reward.kind == Common::POINT;
+  num_text->SetText(fmt::format("x{}", reward.count));
+  item_num->SetActive(!is_points);
+  if (point_num) {
+    point_text->SetText(std::to_string(reward.count));
+    point_num->SetActive(is_points);
+  }
   Present(std::move(handler));
 }
 

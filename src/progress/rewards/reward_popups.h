@@ -67,9 +67,10 @@ class BonusPopupController : public AnnouncementPopup {
   void Close() override;
   void WatchAdToDouble();
 
-  Ref<Text> ribbon_text, item_text, num_text;
+  Ref<Text> ribbon_text, item_text, num_text, point_text;
   Ref<Image> item_image;
-  Ref<Object> item_num;  // the tag that carries num_text
+  Ref<Object> item_num;   // the tag that carries num_text, "x" and the count
+  Ref<Object> point_num;  // the tag that carries point_text, the points alone
 
   // The login bonus only
   Ref<Object> next_item_list;

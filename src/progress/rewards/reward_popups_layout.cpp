@@ -35,6 +35,8 @@ void AddGift(BonusPopupController& popup, const PopupFrame& frame, const Placeme
   popup.item_image = Showcase(popup, frame.body, Rgb(0xffe59a), stage);
   popup.num_text = Named("Count", Tag(PlateOf(popup.frame), "", Center(150, -112, 170, 72), kMain));
   popup.item_num = PlateOf(popup.num_text);
+  popup.point_text = Named("Points", Tag(PlateOf(popup.frame), "", Center(150, -112, 170, 72), kYellow));
+  popup.point_num = Hidden(PlateOf(popup.point_text));
   popup.item_text = Hidden(Named("Name", Label(frame.body, "", name, {.size = kLargeText})));
 }
 

@@ -16,6 +16,18 @@ const Command expect_zoom("expect-zoom", 1, 1, [](Driver& driver, const Words& w
   if (!driver.WaitUntil([&] { return std::abs(size() - wanted) < 0.005; })) Fail(fmt::format("the zoom is {}", size()));
 });
 
+// `expect-stand-back 25.3`: the main camera stands so far behind the world's origin, along its line of sight.
+const Command expect_stand_back("expect-stand-back", 1, 1, [](Driver& driver, const Words& words) {
+  const auto distance = [] {
+    const Object& camera = Camera::Main()->object();
+    return -glm::dot(camera.Position(), camera.Forward());
+  };
+  const double wanted = ParseDouble(words[0].text);
+  if (!driver.WaitUntil([&] { return std::abs(distance() - wanted) < 0.05; })) {
+    Fail(fmt::format("it is {}", distance()));
+  }
+});
+
 // `offer-pig 4`: offers a male for rent, as the square does.
 const Command offer_pig("offer-pig", 1, 1, [](Driver& driver, const Words& words) {
   const Task<int> offer = ChangeOffer(gamestate::Store().GetPigData(ParseInt(words[0].text)).value(), true);
