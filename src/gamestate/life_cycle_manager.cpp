@@ -42,8 +42,8 @@ void OfferReviewOrTutorial() {
 
 bool StartTruck(RentalStatus ready, RentalStatus under_way, void (gamestate::Upcalls::*drive)(int)) {
   PigDataManager& pigs = PigDataManager::GetInstance();
-  std::vector<int> waiting = pigs.GetRentalPigStatusArrayForTruckAnimation(ready);
-  std::erase_if(waiting, [](int pig_no) { return !Store().GetPigData(pig_no); });
+  // A pig whose record is gone still has its trip, only without a passenger, so that its status moves on.
+  const std::vector<int> waiting = pigs.GetRentalPigStatusArrayForTruckAnimation(ready);
   return !waiting.empty() && IgnoreErrors([&] {
     const int pig_no = Random().Pick(waiting);
     (upcalls().*drive)(pig_no);

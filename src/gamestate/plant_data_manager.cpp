@@ -78,6 +78,13 @@ void PlantDataManager::SetAdWatchDateAtPlantLand(int land_no) {
   Store().SetAdWatchDateAtPlantLand(land_no, gamestate::UtcNowText());
 }
 
+void PlantDataManager::SetAdSpedPlantData(const PlantData& data) {
+  Store().Transaction([&] {
+    SetPlantData(data);
+    SetAdWatchDateAtPlantLand(data.land_no);
+  });
+}
+
 void PlantDataManager::SetObstacleData(const ObstacleData& data) { Store().SetObstacleData(data); }
 
 int PlantDataManager::GetNeedRemoveObstacleTime(ObstacleData::Kind kind) {

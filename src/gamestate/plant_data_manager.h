@@ -29,6 +29,8 @@ class PlantDataManager : public Rovo_Singleton<PlantDataManager> {
   void UpdatePlantLandStatus(int land_no);
   int GetRemainSecForWatchAdAtPlantLand(int land_no);
   void SetAdWatchDateAtPlantLand(int land_no);
+  // A crop sped up by an advertisement, and its plot's cool-down from now: both are stored, or neither.
+  void SetAdSpedPlantData(const PlantData& data);
 
   // Obstacles
   ObstacleData GetObstacleData(int obstacle_no) {

@@ -120,6 +120,22 @@ TEST_F(LifeCycle, ARentedPigLeavesAndReturnsByTruck) {
   EXPECT_EQ(screens_.notice_badge, 0);
 }
 
+TEST_F(LifeCycle, APigWhoseRecordIsGoneStillHasItsTripOnce) {
+  using enum PigDataManager::RentalStatus;
+  const struct {
+    PigDataManager::RentalStatus ready, under_way;
+    const char* trip;
+  } cases[] = {{READY_DEPARTURE, DEPARTURED, "takes"}, {READY_COMEBACK, CAMEBACK, "brings"}};
+  for (const auto& c : cases) {
+    const int no = AddPig({.bType = 1, .nType = 1, .place = PigPlace::RENT}).no;
+    pigs().SetRentalPigStatusForTruckAnimation(no, c.ready);
+    Store().DeletePigData(no);
+    EXPECT_EQ(Visit("MapScene"), fmt::format("end of chain; truck {} {}", c.trip, no));
+    EXPECT_EQ(pigs().GetRentalPigStatusForTruckAnimation(no), c.under_way);
+    EXPECT_EQ(Visit("MapScene"), "end of chain");
+  }
+}
+
 TEST_F(LifeCycle, TheBackupIsSwappedInWholeAndNeverMissing) {
   const paths::Path folder = paths::PersistentData();
   Await(LifeCycleManager::BackupUserData());

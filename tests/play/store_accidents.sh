@@ -7,7 +7,7 @@
 set -euo pipefail
 bin=$(realpath "$1") kills=${2:-1} full_disks=${3:-1} seed=${4:-1}
 episodes=("${@:5}")
-((${#episodes[@]})) || episodes=(shipment birth purchase backup download migration)
+((${#episodes[@]})) || episodes=(shipment birth purchase advertisement backup download migration)
 cd "$(dirname "$0")"
 work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
@@ -49,6 +49,14 @@ purchase() {
   steps=$'tap Btn_Purchase\nexpect Btn_TakeHome\n'$confirmed$'\ntap Btn_TakeHome\ntap Btn_NameOk'
   state="$living, $(setting point)"
   before="1|50000" after="2|49900"
+}
+# An advertisement ripens a crop and starts its plot's wait.
+advertisement() {
+  play "$1" "04 09:05" <<<"sql \"insert into plant_data (type, land_no, plant_date, isHarv, is_ad_movie) values (6, 3, '2030-03-04 10:50:00', 0, 0)\""
+  lead=$to_map$'\ntap Plot3/land'
+  steps=$'tap Btn_CropAd\nexpect GrowthView/Time "00:00:00"\n'$confirmed
+  state="(select plant_date || ',' || is_ad_movie from plant_data), (select count(*) from plant_land_ad_data)"
+  before="2030-03-04 10:50:00,0|0" after="2030-03-04 08:50:00,1|1"
 }
 # A new day brings its backups and its gift, a fourth bottle of drops.
 backup() {

@@ -111,10 +111,22 @@ TEST_F(Trade, TypedBidsAreChecked) {
 
 TEST_F(Trade, OnlyAnAcceptedBidCostsPointsAndASecondOneKeepsTheFirstStake) {
   const AuctionLot lot = FindLot(1);
-  for (const char* reply : {"98", "99", "-1", "5"}) {
-    net_.Next("/bidauction.php", Verdict::Answer(reply));
+  const struct {
+    const char* reply;
+    int error;
+    std::string message;
+  } kCases[] = {{"98", 0, Tr("auction", 48)},
+                {"99", 0, Tr("auction", 49)},
+                {"5", 0, ""},
+                {"0", 0, ""},
+                {"-1", 100, ""},
+                {"oink", 100, ""},
+                {"", 100, ""}};
+  for (const auto& c : kCases) {
+    net_.Next("/bidauction.php", Verdict::Answer(c.reply));
     const auction::BidOutcome outcome = Await(auction::Set_Auction_Bid(lot, 2000));
-    EXPECT_NE(outcome.error == 0, outcome.message.empty()) << reply;
+    EXPECT_EQ(outcome.error, c.error) << c.reply;
+    EXPECT_EQ(outcome.message, c.message) << c.reply;
   }
   EXPECT_EQ(gamestate::OwnerPoints(), 10000);
 

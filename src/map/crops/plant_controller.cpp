@@ -41,9 +41,17 @@ void Map_PlantController::Level() {
   marker.SetActive(true);
 }
 
-void Map_PlantController::Age(double minutes) {
-  plantdata->plant_date = DateTime::Parse(plantdata->plant_date).AddMinutes(-minutes).ToString();
-  PlantDataManager::GetInstance().SetPlantData(*plantdata);
+void Map_PlantController::Age(double minutes, bool by_advertisement) {
+  PlantData aged = *plantdata;
+  aged.plant_date = DateTime::Parse(aged.plant_date).AddMinutes(-minutes).ToString();
+  PlantDataManager& plants = PlantDataManager::GetInstance();
+  if (by_advertisement) {
+    aged.isAdMovie = true;
+    plants.SetAdSpedPlantData(aged);
+  } else {
+    plants.SetPlantData(aged);
+  }
+  *plantdata = aged;
   Counttime();
 }
 

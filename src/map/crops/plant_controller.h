@@ -27,8 +27,8 @@ class Map_PlantController : public Component {
   bool IsRipe() const;
   void Counttime();
   void Level();
-  // Moves the planting into the past, and stores that.
-  void Age(double minutes);
+  // Moves the planting into the past, and stores that; an advertisement also starts the plot's cool-down.
+  void Age(double minutes, bool by_advertisement = false);
 
   void InitFallDown(Object& child, int type);
   // Sends the food on its way after `delay` seconds; only the first call does.

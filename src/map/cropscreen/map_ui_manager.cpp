@@ -165,10 +165,9 @@ void Map_UImanager::WatchCropAd() {
   DelayFrames(2, [this, crop = map_plant_controller] {
     Ads().StartAdMovie([this, crop] {
       if (!crop) return;
+      Grow_AdsBut.button->SetInteractable(false);
       IsReady = false;
-      crop->plantdata->isAdMovie = true;
-      PlantDataManager::GetInstance().SetAdWatchDateAtPlantLand(crop->plantdata->land_no);
-      crop->Age(test_ad);
+      crop->Age(test_ad, true);
     });
   });
 }

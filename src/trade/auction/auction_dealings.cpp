@@ -107,11 +107,14 @@ Task<BidOutcome> Set_Auction_Bid(AuctionLot lot, int setprice) {
   const ServerReply reply = co_await request.Cash().RefusedBy(kRefusal).Send();
   outcome.error = reply.Read([&] {
     const int status = reply.Split('&').Int(0);
-    RequireReply(status == kBidAccepted || status == kOutbidMeanwhile || status == kAuctionOver);
+    RequireReply(status >= 0);
     if (status == kBidAccepted) Store().Transaction([&] { StoreBid(lot, setprice); });
-    const int text = status == kBidAccepted ? kBidPlacedText : status == kAuctionOver ? kAuctionOverText : kOutbidText;
+    const int text = status == kBidAccepted       ? kBidPlacedText
+                     : status == kOutbidMeanwhile ? kOutbidText
+                     : status == kAuctionOver     ? kAuctionOverText
+                                                  : 0;
     // A name must not open a rich-text tag.
-    outcome.message = Tr("auction", text, Replace(lot.ownername, "<", "‹"));
+    if (text) outcome.message = Tr("auction", text, Replace(lot.ownername, "<", "‹"));
   });
   if (!outcome.error) co_await ReplyPause();
   co_return outcome;
