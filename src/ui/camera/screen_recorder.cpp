@@ -142,14 +142,21 @@ void ScreenRecorder::CaptureScreenshot(bool Custom) {
     picture = picture.Cropped({low.x, low.y, size.x, size.y});
   }
   fileData = picture.EncodePng();
+  const Vec2 size(picture.Width(), picture.Height());
   rawImage->SetTexture(Texture::Create(std::move(picture)));
-  fit_preview();
+  fit_preview(size * PreviewScale(Frame().Size(), size));
 
   Shineing->SetActive(true);
   DelaySeconds(0.15f, [this] {
     Shineing->SetActive(false);
     if (CameraModeBut->IsOn) CommonAnimation::Instance().PopUp(PreviewScreenShots);
   });
+}
+
+float ScreenRecorder::PreviewScale(Vec2 frame, Vec2 picture) {
+  constexpr float kPreviewSide = 500;
+  const int side = frame.x >= frame.y ? 0 : 1;
+  return picture[side] > kPreviewSide ? kPreviewSide / picture[side] : 1;
 }
 
 void ScreenRecorder::ClosePreview() { CommonAnimation::Instance().PopDown(PreviewScreenShots); }

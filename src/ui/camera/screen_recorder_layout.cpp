@@ -32,8 +32,10 @@ void BuildFrame(ScreenRecorder& recorder) {
   }
 
   const auto handle = [&](const char* name, DragMode mode, Vec2 point, const char* sprite, float turn) {
-    const Vec2 outward = (point - 0.5f) * 2.f;
-    const auto knob = Named(name, Icon(frame, sprite, At(point, outward.x * 24, outward.y * 24, 104, 104)));
+    // Inside the frame, so that they stay on the screen when the frame reaches its edges.
+    constexpr float kKnob = 104, kInset = kKnob / 2 + 8;
+    const Vec2 inward = (0.5f - point) * 2.f;
+    const auto knob = Named(name, Icon(frame, sprite, At(point, inward.x * kInset, inward.y * kInset, kKnob, kKnob)));
     knob->takes_taps = true;
     knob->object().SetLocalEuler({0, 0, turn}).Add<ScreenShotCustom>()->dragMode = mode;
   };
@@ -69,11 +71,8 @@ void BuildPreview(Ref<ScreenRecorder> recorder, Object& canvas) {
       Shape(Well(preview.body, "Mat", Fill()), "Print",
             {.fill = kWhite, .radius = 8, .border = 3, .border_color = kEmpty, .shadow = 10}, Size(0, 0));
   print->object().SetLocalEuler({0, 0, 1.5f});
-  const auto photo = recorder->rawImage = Named("Photo", Picture(print, {}, Fill(kRim)));
-  recorder->fit_preview = [print, photo] {
-    const Vec2 size = photo->sprite->size, scale = Vec2(1260, 520) / size;
-    RectOf(print).SetSize(size * std::min(scale.x, scale.y) + 2 * kRim);
-  };
+  recorder->rawImage = Named("Photo", Picture(print, {}, Fill(kRim)));
+  recorder->fit_preview = [print](Vec2 size) { RectOf(print).SetSize(size + 2 * kRim); };
 }
 
 }  // namespace
