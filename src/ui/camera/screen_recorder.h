@@ -18,8 +18,13 @@ class ScreenShotCustom : public Component {
 
   DragMode dragMode = DragMode::Move;
 
+  // Moves the handle back to its own place beside the frame, or as near to it as the picture allows.
+  void KeepInside(Rect frame, Vec2 limit);
+
  private:
   void Awake() override;
+
+  Vec2 beside_frame_{0};
 };
 
 class ScreenRecorder : public Component {
@@ -55,6 +60,7 @@ class ScreenRecorder : public Component {
   void Awake() override;
   void OnSceneLoaded(const std::string& scene);
   Rect Frame() const;
+  void PlaceFrame(Rect frame);
 
   std::string fileData;  // the last picture, as PNG
 };

@@ -32,10 +32,8 @@ void BuildFrame(ScreenRecorder& recorder) {
   }
 
   const auto handle = [&](const char* name, DragMode mode, Vec2 point, const char* sprite, float turn) {
-    // Inside the frame, so that they stay on the screen when the frame reaches its edges.
-    constexpr float kKnob = 104, kInset = kKnob / 2 + 8;
-    const Vec2 inward = (0.5f - point) * 2.f;
-    const auto knob = Named(name, Icon(frame, sprite, At(point, inward.x * kInset, inward.y * kInset, kKnob, kKnob)));
+    const Vec2 outward = (point - 0.5f) * 2.f;
+    const auto knob = Named(name, Icon(frame, sprite, At(point, outward.x * 24, outward.y * 24, 104, 104)));
     knob->takes_taps = true;
     knob->object().SetLocalEuler({0, 0, turn}).Add<ScreenShotCustom>()->dragMode = mode;
   };
