@@ -33,7 +33,9 @@ class NoticeInfoController : public Component {
   void Awake() override;
   // The list is built whenever it shows, and goes back to its top when it hides.
   void OnEnable() override;
-  void OnDisable() override { scroll_view->ScrollToStart(); }
+  void OnDisable() override {
+    if (scroll_view) scroll_view->ScrollToStart();
+  }
 };
 
 Ref<NoticeInfoItemController> BuildNoticeRow(Object& list);
