@@ -64,6 +64,8 @@ class Util {
   const Path& GetTemporaryCachePath() const { return APP_DATA_PATH; }
   static void DoErrorSQL() {}
 
+  // A web link: a plain or secure scheme, dotted words, then a path that may hold spaces. An ICU regular expression.
+  static constexpr char RegexURL[] = R"(http(s)?://([\w\-]+\.)+[\w\-]+(/[\w\- ./?%&=]*)?)";
   // Stands in for the pattern RegexURL: the first web link in `text` at or after `from`, as a view into it; empty when
   // there is none.
   static std::string_view FindLink(std::string_view text, size_t from = 0);

@@ -202,6 +202,17 @@ Ref<Box> Blocker(Node parent, std::string name) {
 
 Object& Backdrop(Node parent, Color color) { return Group(parent, "Backdrop").Add<BackdropPattern>(color)->object(); }
 
+Object& SceneCover(Node parent, std::string name) {
+  Object& cover = Group(parent, std::move(name));
+  cover.Add<BackdropPattern>(kPink.face)->takes_taps = true;
+  const auto badge = Shape(
+      cover, "Badge",
+      {.fill = kPanel, .radius = 1000, .border = 8, .border_color = kPink.edge, .shadow = 12, .shadow_color = kShadow},
+      Size(300, 300));
+  Icon(badge, "theme/motif_snout", Size(190, 190))->color = kPink.face;
+  return cover;
+}
+
 // ---- Texts
 
 Ref<Text> Label(Node parent, Words words, const Placement& place, const Type& type) {

@@ -188,6 +188,8 @@ Ref<Box> Dimmer(Node parent, std::string name = "Dimmer");
 Ref<Box> Blocker(Node parent, std::string name = "Blocker");
 // The drifting pattern behind a menu scene. It hides 3D objects unless its canvas is a camera's and lies beyond them.
 Object& Backdrop(Node parent, Color color = Rgb(0xa9dd7c));
+// The full-window picture that hides a change of scene, and catches every touch meanwhile.
+Object& SceneCover(Node parent, std::string name);
 
 // ---- Texts. All shrink to fit their place.
 

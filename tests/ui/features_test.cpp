@@ -38,6 +38,22 @@ TEST(PhotoFrame, FollowsItsHandlesAndStaysInsideThePicture) {
   }
 }
 
+TEST(PhotoPreview, ShrinksAWideFramesPictureTo500AcrossAndATallOnesTo500High) {
+  const struct {
+    Vec2 frame, picture;
+    float scale;
+  } cases[] = {
+      {{600, 600}, {1920, 1080}, 500 / 1920.f},
+      {{600, 600}, {600, 600}, 500 / 600.f},
+      {{900, 400}, {501, 400}, 500 / 501.f},
+      {{900, 400}, {500, 400}, 1},
+      {{400, 900}, {400, 900}, 500 / 900.f},
+      {{400, 900}, {1920, 1080}, 500 / 1080.f},
+      {{400, 401}, {400, 401}, 1},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(ScreenRecorder::PreviewScale(c.frame, c.picture), c.scale) << &c - cases;
+}
+
 using Features = GameTest;
 
 TEST_F(Features, ARankNoticeNeedsANumber) {

@@ -30,6 +30,7 @@ bool HasCameraMode(const std::string& scene) { return scene == scene_name::kFarm
 }  // namespace
 
 void ScreenShotCustom::Awake() {
+  beside_frame_ = RectOf(object()).AnchoredPosition();
   object().GetOrAdd<PointerTrigger>()->On(PointerEvent::kDrag).Add(this, [this](const UiPointer& pointer) {
     ScreenRecorder::Instance->DragFrame(dragMode, pointer.canvas_delta);
   });
@@ -61,6 +62,12 @@ Rect ScreenShotCustom::Dragged(Rect frame, DragMode mode, Vec2 delta, bool keep_
   // Growing back to the minimum must not push an edge out of the picture.
   low = glm::clamp((low + high - size) / 2.f, -limit, limit - size);
   return {low.x, low.y, size.x, size.y};
+}
+
+void ScreenShotCustom::KeepInside(Rect frame, Vec2 limit) {
+  RectTransform& rect = RectOf(object());
+  const Vec2 anchor = frame.Min() + rect.AnchorMin() * frame.Size(), half = rect.Size() / 2.f;
+  rect.SetAnchoredPosition(glm::clamp(anchor + beside_frame_, -limit + half, limit - half) - anchor);
 }
 
 void ScreenRecorder::Awake() {
@@ -111,12 +118,20 @@ Rect ScreenRecorder::Frame() const {
   return {low.x, low.y, size.x, size.y};
 }
 
-void ScreenRecorder::ResetCamModeRoot() { RectOf(UIScreenShotsTrans).Place({.size = Vec2(kStartingSize)}); }
+void ScreenRecorder::ResetCamModeRoot() {
+  PlaceFrame({-kStartingSize / 2, -kStartingSize / 2, kStartingSize, kStartingSize});
+}
 
 void ScreenRecorder::DragFrame(DragMode mode, Vec2 delta) {
   const bool square = Custom_SquareModeBut->IsOn;
-  const Rect frame = ScreenShotCustom::Dragged(Frame(), mode, delta, square, square ? MaxBound : kCaptureSize / 2.f);
+  PlaceFrame(ScreenShotCustom::Dragged(Frame(), mode, delta, square, square ? MaxBound : kCaptureSize / 2.f));
+}
+
+void ScreenRecorder::PlaceFrame(Rect frame) {
   RectOf(UIScreenShotsTrans).Place({.position = frame.Center(), .size = frame.Size()});
+  for (const Ref<ScreenShotCustom>& handle : UIScreenShotsTrans->GetAllInChildren<ScreenShotCustom>()) {
+    handle->KeepInside(frame, kCaptureSize / 2.f);
+  }
 }
 
 void ScreenRecorder::CaptureScreenshot(bool Custom) {
@@ -142,14 +157,21 @@ void ScreenRecorder::CaptureScreenshot(bool Custom) {
     picture = picture.Cropped({low.x, low.y, size.x, size.y});
   }
   fileData = picture.EncodePng();
+  const Vec2 size(picture.Width(), picture.Height());
   rawImage->SetTexture(Texture::Create(std::move(picture)));
-  fit_preview();
+  fit_preview(size * PreviewScale(Frame().Size(), size));
 
   Shineing->SetActive(true);
   DelaySeconds(0.15f, [this] {
     Shineing->SetActive(false);
     if (CameraModeBut->IsOn) CommonAnimation::Instance().PopUp(PreviewScreenShots);
   });
+}
+
+float ScreenRecorder::PreviewScale(Vec2 frame, Vec2 picture) {
+  constexpr float kPreviewSide = 500;
+  const int side = frame.x >= frame.y ? 0 : 1;
+  return picture[side] > kPreviewSide ? kPreviewSide / picture[side] : 1;
 }
 
 void ScreenRecorder::ClosePreview() { CommonAnimation::Instance().PopDown(PreviewScreenShots); }

@@ -18,8 +18,13 @@ class ScreenShotCustom : public Component {
 
   DragMode dragMode = DragMode::Move;
 
+  // Moves the handle back to its own place beside the frame, or as near to it as the picture allows.
+  void KeepInside(Rect frame, Vec2 limit);
+
  private:
   void Awake() override;
+
+  Vec2 beside_frame_{0};
 };
 
 class ScreenRecorder : public Component {
@@ -35,6 +40,8 @@ class ScreenRecorder : public Component {
 
   // Takes the framed part, or the whole view.
   void CaptureScreenshot(bool Custom);
+  // How much the preview shrinks a picture: a wide frame's picture to 500 across, a tall one's to 500 high.
+  static float PreviewScale(Vec2 frame, Vec2 picture);
   void ScreenShotsCheck();
   void ShareManager();
   void ClosePreview();
@@ -45,7 +52,7 @@ class ScreenRecorder : public Component {
   Ref<ButtonChangeSpriteControl> CameraModeBut, Custom_SquareModeBut;
   Ref<Button> ScreenShots, FullScreenShots;
   Ref<Image> rawImage;
-  Action fit_preview;
+  std::function<void(Vec2)> fit_preview;    // shows the photo at this size
   std::vector<Ref<Object>> hideGameObject;  // scenes add what must not be in a picture
   Vec2 MaxBound{450, 450};                  // how far a square frame may reach
 
@@ -53,6 +60,7 @@ class ScreenRecorder : public Component {
   void Awake() override;
   void OnSceneLoaded(const std::string& scene);
   Rect Frame() const;
+  void PlaceFrame(Rect frame);
 
   std::string fileData;  // the last picture, as PNG
 };

@@ -69,11 +69,8 @@ void BuildPreview(Ref<ScreenRecorder> recorder, Object& canvas) {
       Shape(Well(preview.body, "Mat", Fill()), "Print",
             {.fill = kWhite, .radius = 8, .border = 3, .border_color = kEmpty, .shadow = 10}, Size(0, 0));
   print->object().SetLocalEuler({0, 0, 1.5f});
-  const auto photo = recorder->rawImage = Named("Photo", Picture(print, {}, Fill(kRim)));
-  recorder->fit_preview = [print, photo] {
-    const Vec2 size = photo->sprite->size, scale = Vec2(1260, 520) / size;
-    RectOf(print).SetSize(size * std::min(scale.x, scale.y) + 2 * kRim);
-  };
+  recorder->rawImage = Named("Photo", Picture(print, {}, Fill(kRim)));
+  recorder->fit_preview = [print](Vec2 size) { RectOf(print).SetSize(size + 2 * kRim); };
 }
 
 }  // namespace

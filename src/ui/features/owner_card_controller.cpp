@@ -109,7 +109,7 @@ void OwnerCardController::Open(const Profile& profile) {
   play_day_text->SetText(FormatDays(profile.days));
   ship_kind_num_text->SetText(fmt::format("{}/{}", profile.kinds, BookKindCount()));
   total_point_text->SetText(std::to_string(profile.points) + "pt");
-  ranking_text->SetText(profile.ranking > 0 ? FormatPlace(profile.ranking) : "-");
+  ranking_text->SetText(FormatPlace(profile.ranking));
   pair_num_text->SetText(FormatTimes(profile.pairings));
   SetCardTextColor(profile.rank);
   rank_image->sprite = RankIcon(profile.rank);

@@ -1,6 +1,7 @@
 #include "ui/menu/notice_info_controller.h"
 
 #include "content/text/localization_manager.h"
+#include "engine/base/text.h"
 #include "gamestate/scene_names.h"
 #include "ui/ads/ad_manager.h"
 #include "ui/menu/menu_rules.h"
@@ -13,8 +14,6 @@ namespace marl {
 namespace {
 
 using NoticeData = OtherDataManager::NoticeData;
-
-constexpr char kRegexURL[] = R"(https?://([\w\-]+\.)+[\w\-]+(:\d+)?(/[\w\-./?%\&=]*)?)";
 
 struct Presentation {
   int icon = 0;
@@ -52,19 +51,21 @@ void NoticeInfoItemController::CreateButton(const NoticeData& notice) {
 }
 
 void NoticeInfoController::Awake() {
-  DetailMessageText->object().Add<TextLinks>(kRegexURL)->on_click.Add(
-      this, [](const std::string& url) { Ads().OpenOutside(url); });
+  // A link's path may hold spaces, which an address writes as %20.
+  DetailMessageText->object().Add<TextLinks>(Util::RegexURL)->on_click.Add(this, [](const std::string& url) {
+    Ads().OpenOutside(Replace(url, " ", "%20"));
+  });
   ChangeScene::instance->leaving.Add(this, [this] {
     if (InfoDetailPanel->ActiveSelf()) CommonAnimation::Instance().PopDown(InfoDetailPanel, true, {}, nullptr, 0);
   });
 }
 
-void NoticeInfoController::OnEnable() {
-  Refresh();
-  scroll_view->ScrollToStart();
+void NoticeInfoController::Refresh() {
+  object().SetActive(false);
+  object().SetActive(true);
 }
 
-void NoticeInfoController::Refresh() {
+void NoticeInfoController::OnEnable() {
   for (Object* row : scroll_view->content->Children()) DestroyImmediate(row);
   const std::vector<NoticeData> notices = OtherDataManager::GetInstance().GetNoticeDataList();
   NotInfomationTextAtInfo->SetActive(notices.empty());

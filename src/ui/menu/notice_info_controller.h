@@ -19,6 +19,7 @@ class NoticeInfoItemController : public Component {
 
 class NoticeInfoController : public Component {
  public:
+  // Hides the page and shows it again, so that the list is built anew.
   void Refresh();
   void Open(const OtherDataManager::NoticeData& notice);
   void PushDetailOKButton();
@@ -30,7 +31,11 @@ class NoticeInfoController : public Component {
 
  private:
   void Awake() override;
+  // The list is built whenever it shows, and goes back to its top when it hides.
   void OnEnable() override;
+  void OnDisable() override {
+    if (scroll_view) scroll_view->ScrollToStart();
+  }
 };
 
 Ref<NoticeInfoItemController> BuildNoticeRow(Object& list);

@@ -61,7 +61,8 @@ void RankingPage::ChangeRankingMode() {
 }
 
 void RankingPage::Return() {
-  ShowOnly(ranking_type == Type::KIND && RankingList->ActiveSelf() ? ShipKindRankList : RankingChoose);
+  if (ranking_type == Type::KIND && RankingList->ActiveSelf()) return ShowKindAtRanking();
+  ShowOnly(RankingChoose);
 }
 
 void RankingPage::ShowKindAtRanking() {

@@ -10,7 +10,7 @@ namespace marl {
 namespace {
 
 constexpr int kTotalText = 26;
-constexpr float kPullToTurn = 100;
+constexpr float kPullToPrevious = -100, kPullToNext = 930;
 constexpr Color kLitStar = Rgb(0xe97b80), kEventStar = Rgb(0x6fc1d8), kUnlitStar = Rgb(0xb4b4b4);
 
 PigDataManager& Pigs() { return PigDataManager::GetInstance(); }
@@ -58,10 +58,16 @@ void ShipHistory::TurnPage(int next) {
 }
 
 void ShipHistory::GetMoreShipHistory() {
+  // The rows' position from the top of the list: below 0 when pulled down past their top. A full page rests below
+  // the mark for the next one, so that only a pull past its end turns the page.
+  const float position = ContentPosition();
+  if (position <= kPullToPrevious) TurnPage(-1);
+  if (position > kPullToNext) TurnPage(1);
+}
+
+float ShipHistory::ContentPosition() const {
   const Rect window = RectOf(ShipList_ScView).LocalRect(), rows = RectOf(ShipList_ScView->content).LocalRect();
-  const float scrolled = ShipList_ScView->content->LocalPosition().y + rows.Max().y - window.Max().y;
-  if (scrolled <= -kPullToTurn) TurnPage(-1);
-  if (scrolled > std::max(0.f, rows.height - window.height) + kPullToTurn) TurnPage(1);
+  return ShipList_ScView->content->LocalPosition().y + rows.Max().y - window.Max().y;
 }
 
 }  // namespace marl

@@ -25,6 +25,7 @@ class ShipHistory : public Component {
   // `next` is -1, 0 or 1.
   void TurnPage(int next);
   void GetMoreShipHistory();
+  float ContentPosition() const;
 
   // Set by the layout
   Ref<ScrollView> ShipList_ScView;

@@ -6,9 +6,10 @@ namespace marl {
 using namespace theme;
 
 Ref<ShipmentHistoryPigItemController> BuildHistoryRow(Object& list) {
-  const auto card = Card(list, "Shipment", Height(150));
+  // Short enough that a full page, at rest at its end, lies a good pull before the mark for the next page.
+  const auto card = Card(list, "Shipment", Height(136));
   const auto row = card->object().Add<ShipmentHistoryPigItemController>();
-  row->kind_image = FramedPicture(card, {}, Left(16, 2, 126, 126));
+  row->kind_image = FramedPicture(card, {}, Left(14, 2, 116, 116));
   row->male_icon = Icon(card, "theme/male", Left(160, 30, 54, 54))->object();
   row->female_icon = Icon(card, "theme/female", Left(160, 30, 54, 54))->object();
   row->kind_text = LeftLabel(card, "", Left(222, 32, 520, 64), 42);
@@ -24,7 +25,7 @@ Ref<ShipmentHistoryPigItemController> BuildHistoryRow(Object& list) {
 Object& BuildShipHistory(Object& parent, const Handler& back) {
   const PopupFrame page = MenuSubPage(parent, "ShipList", {"common", 19}, back);
   const auto history = page.root.Add<ShipHistory>();
-  history->ShipList_ScView = ScrollList(page.body, "Shipments", Fill({0, 112, 0, 0}), 12);
+  history->ShipList_ScView = ScrollList(page.body, "Shipments", Fill({0, 112, 0, 0}), 10);
   history->ShipList_ScView->object()
       .Add<PointerTrigger>()
       ->On(PointerEvent::kEndDrag)

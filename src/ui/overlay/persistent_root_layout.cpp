@@ -34,20 +34,11 @@ Object& AddCanvas(Object& root, std::string name, int order) {
 void BuildSceneCover(Object& root) {
   Object& canvas = AddCanvas(root, "SceneChange", canvas_order::kSceneCover);
   const auto changer = canvas.Add<ChangeScene>();
+  // The loading background lies over the cover, just beneath the loading popup.
+  changer->CoverImg = Hidden(SceneCover(canvas, "SceneCover"));
   changer->LoadingBGImg = Hidden(Backdrop(canvas));
   // A scene with missing pieces is hidden behind the message that says so.
   Rovo_LoadAssetBundleManager::Instance().DataErrorMark = Named("DataErrorMark", Hidden(Backdrop(canvas, kSand)));
-  changer->CoverImg = Hidden(Blocker(canvas, "SceneCover"))->object();
-
-  // Each new scene fades in.
-  const auto veil = Hidden(Shape(canvas, "Veil", {.fill = kPanel}, Fill(-2000)));
-  veil->takes_taps = false;
-  Scenes::Loaded().Add(veil, [veil](const std::string&) {
-    KillTweens(veil->object());
-    veil->object().SetActive(true);
-    veil->SetAlpha(1);
-    TweenAlpha(*veil, 0, 0.35f).OnComplete([veil] { veil->object().SetActive(false); });
-  });
 }
 
 void BuildStatus(CommonUIManager& overlay) {

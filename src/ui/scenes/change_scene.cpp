@@ -17,8 +17,8 @@ void ChangeScene::OnEnable() {
   Scenes::Loaded().Add(this, [this](const std::string& scene) {
     loaded_.push_back(scene);
     bound_for_title_ = false;
-    uncovering_.Stop();
-    uncovering_ = UncoverSoon();
+    // Every load takes the cover away a second later, also one that a newer change has put up meanwhile.
+    UncoverSoon();
   });
 }
 
@@ -32,7 +32,6 @@ void ChangeScene::Change(const std::string& scene_name, bool isAsync) {
   if (bound_for_title_ && scene_name != scene_name::kLoading) return;
   bound_for_title_ = scene_name == scene_name::kLoading;
   if (bound_for_title_) loading_.Stop();
-  uncovering_.Stop();
   CoverImg->SetActive(true);
   leaving();
   loading_ = Load(scene_name, isAsync && std::ranges::count(kLightScenes, scene_name));

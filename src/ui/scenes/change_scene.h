@@ -28,7 +28,7 @@ class ChangeScene : public Component {
   Task<> UncoverSoon();
 
   std::vector<std::string> loaded_;
-  TaskHandle loading_, uncovering_;
+  TaskHandle loading_;
   bool bound_for_title_ = false;
 };
 

@@ -5,6 +5,16 @@
 #include "engine/render/camera.h"
 
 namespace marl {
+namespace {
+
+constexpr Vec2 kFullScreen{1920, 1080};
+
+}  // namespace
+
+void TutorialFocusController::OnEnable() {
+  mWidth = static_cast<float>(Screen::Width());
+  mHeight = static_cast<float>(Screen::Height());
+}
 
 void TutorialFocusController::GuideScale(const MaskControl& maskcontrol, Vec2 EndSize, bool UIPositionType, Vec2 offset,
                                          std::optional<HintClass> hinclass, float ScaleTime) {
@@ -70,13 +80,21 @@ void TutorialFocusController::LateUpdate() {
     hole.SetAnchoredPosition(hole.AnchoredPosition() + place - std::exchange(followed_place_, place));
   }
 
-  constexpr float kFar = 4000;
-  const Vec2 low = hole.AnchoredPosition() - hole.Size() / 2.f, high = low + hole.Size();
-  const float xs[] = {-kFar, low.x, high.x, kFar}, ys[] = {kFar, high.y, low.y, -kFar};
+  // On a small screen the mask reaches as far as the popups' dimmer does.
+  if (mWidth < kFullScreen.x || mHeight < kFullScreen.y) std::tie(mWidth, mHeight) = std::pair(2436.f, 1125.f);
+  const Vec2 reach = Vec2(mWidth, mHeight) / 2.f, size = hole.Size(), middle = hole.AnchoredPosition();
+  const Rect edges = hole.LocalRect();
+  const float left = middle.x + edges.x, right = middle.x + edges.Max().x;
+  const float bottom = middle.y + edges.y, top = middle.y + edges.Max().y;
+  // Columns from the left and rows from the top; a side that the hole pokes out of gets no width.
+  const float widths[] = {std::max(0.f, reach.x + left), size.x, std::max(0.f, reach.x - right)};
+  const float heights[] = {std::max(0.f, reach.y - top), size.y, std::max(0.f, reach.y + bottom)};
+  const float xs[] = {left - widths[0] / 2, middle.x, right + widths[2] / 2};
+  const float ys[] = {top + heights[0] / 2, middle.y, bottom - heights[2] / 2};
   for (int cell = 0; cell < 9; ++cell) {
     if (RectImg[cell] == &Hole()) continue;
-    const Vec2 min(xs[cell % 3], ys[cell / 3 + 1]), max(xs[cell % 3 + 1], ys[cell / 3]);
-    RectOf(RectImg[cell]).Place(Placement::At(anchor::kCenter, (min + max) / 2.f, max - min));
+    const int column = cell % 3, row = cell / 3;
+    RectOf(RectImg[cell]).Place(Placement::At(anchor::kCenter, {xs[column], ys[row]}, {widths[column], heights[row]}));
   }
 }
 

@@ -55,12 +55,14 @@ class TutorialFocusController : public Component {
 
  private:
   void Awake() override { Instance = this; }
+  void OnEnable() override;
   void LateUpdate() override;
   void ShowHint(const HintClass& hint);
   Object& Hole() const { return *RectImg[4]; }
 
   Ref<Object> followed_;
   Vec2 followed_place_{0};
+  float mWidth = 0, mHeight = 0;  // in pixels when enabled; how far from the middle the mask reaches, doubled
 };
 
 void BuildSpotlight(Object& canvas);

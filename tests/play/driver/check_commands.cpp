@@ -88,6 +88,17 @@ const Command expect_disabled("expect-disabled", 1, 1, [](Driver& driver, const 
   if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 0.5f)) Fail("it can be touched");
 });
 
+const Command expect_whole("expect-whole", 1, 1, [](Driver& driver, const Words& words) {
+  const auto whole = [&] {
+    return std::ranges::any_of(FindVisible(words[0]), [](const Target& target) {
+      const std::optional<Rect> rect = target.object ? ScreenRect(*target.object) : std::nullopt;
+      return rect && glm::all(glm::greaterThanEqual(rect->Min(), Vec2(-0.5f))) &&
+             glm::all(glm::lessThanEqual(rect->Max(), Screen::Size() + 0.5f));
+    });
+  };
+  if (!driver.WaitUntil(whole)) Fail("it is not wholly on the screen");
+});
+
 const Command tree("tree", 0, 0, [](Driver&, const Words&) { PrintTree(); });
 
 const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
