@@ -91,6 +91,7 @@ int Run(int argc, char** argv) {
   {
     const Game game(options);
     OpenDevices(fullscreen, verbose);
+    Window::LogFitting();
     SetWindowIcon();
     Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
     SetSmoothEdges(!plain_edges);

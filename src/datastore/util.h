@@ -93,6 +93,10 @@ class Util {
   static void ReplaceDatabase(const Path& from, const Path& to);
   static std::vector<std::string> GetChangedTableList(const Path& db_path, bool is_crypt);
   static bool CheckImportFileOwnerNo(const Path& import_db_path, int import_owner_no);
+  // True when each table of the game's that the database holds has at least the columns that the game reads.
+  static bool HasGameColumns(const Path& db_path);
+  // Brings a database that is not yet in use up to the schema, as every start does with the save.
+  static void ApplySchema(const Path& db_path);
   std::string GetUserDefaultKey(std::string_view key) const;  // of the old encrypted save
   bool ConvertUserDBFromCryptToRaw() const;
   static std::optional<std::string> Aes256Encode(std::string_view input, std::string_view Key, std::string_view IV);

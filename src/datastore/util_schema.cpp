@@ -1,4 +1,10 @@
+#include <map>
+#include <set>
+
+#include "datastore/sqlite_database.h"
 #include "datastore/util.h"
+#include "engine/base/log.h"
+#include "engine/platform/paths.h"
 
 namespace marl {
 namespace {
@@ -118,10 +124,65 @@ constexpr const char* kSchema[] = {
     "ALTER TABLE bleeding_history ADD mother_pigno INTEGER;",
 };
 
+using TableColumns = std::map<std::string, std::set<std::string>>;
+
+std::set<std::string> ColumnsOf(SqliteDatabase& database, const std::string& table) {
+  std::set<std::string> columns;
+  for (const DataRow& row : database.Read("PRAGMA table_info(" + table + ")").Rows) columns.insert(row.Text("name"));
+  return columns;
+}
+
+// What the tables look like when this game makes them; the columns that are added later to earlier saves are left out,
+// since every start adds them.
+const TableColumns& GameTables() {
+  static const TableColumns tables = [] {
+    SqliteDatabase database(":memory:");
+    database.TransactionStart();
+    for (std::string_view statement : kSchema) {
+      if (statement.starts_with("CREATE TABLE")) database.Write(statement);
+    }
+    TableColumns columns;
+    for (const DataRow& row : database.Read("SELECT name FROM sqlite_master WHERE type = 'table'").Rows) {
+      if (const std::string name = row.Text("name"); !name.starts_with("sqlite_")) {
+        columns[name] = ColumnsOf(database, name);
+      }
+    }
+    return columns;
+  }();
+  return tables;
+}
+
 }  // namespace
 
 void Util::InitDB() {
   for (const char* statement : kSchema) ExecQuietly(statement);
+}
+
+void Util::ApplySchema(const Path& db_path) {
+  for (const char* statement : kSchema) {
+    IgnoreErrors([&] { SqliteDatabase(db_path).ExecuteNonQuery(statement); });
+  }
+}
+
+bool Util::HasGameColumns(const Path& db_path) {
+  if (!paths::FileExists(db_path)) return false;
+  bool whole = true;
+  const bool read = IgnoreErrors([&] {
+    SqliteDatabase database(db_path);
+    database.TransactionStart();
+    for (const auto& [table, wanted] : GameTables()) {
+      if (database.Read("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).Rows.empty()) {
+        continue;  // made with the schema
+      }
+      const std::set<std::string> present = ColumnsOf(database, table);
+      for (const std::string& column : wanted) {
+        if (present.contains(column)) continue;
+        LogWarning("{} lacks the column {} of table {}", db_path.filename().string(), column, table);
+        whole = false;
+      }
+    }
+  });
+  return read && whole;
 }
 
 }  // namespace marl

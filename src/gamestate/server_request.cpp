@@ -17,6 +17,11 @@ struct ReplyRejected {
 
 ReplyFields::ReplyFields(std::string_view text, char separator) : fields_(marl::Split(text, separator)) {}
 
+const std::string& ReplyFields::Text(int index) const {
+  if (index < 0 || index >= size()) throw FormatError(fmt::format("no field {}: it has only {}", index + 1, size()));
+  return fields_[index];
+}
+
 int ReplyFields::Int(int index) const { return ParseInt(Text(index)); }
 
 double ReplyFields::Double(int index) const { return ParseDouble(Text(index)); }
@@ -38,8 +43,11 @@ int ServerReply::Read(const Action& reader) const {
     return request_error::kNone;
   } catch (const ReplyRejected& rejected) {
     return rejected.code;
+  } catch (const std::exception& problem) {
+    LogWarning("unusable reply to {}: {}", path, problem.what());
+    return request_error::kFailed;
   } catch (...) {
-    LogCurrentException(LogLevel::kWarning, "unusable reply");
+    LogCurrentException(LogLevel::kWarning, "unusable reply to " + path);
     return request_error::kFailed;
   }
 }
@@ -99,7 +107,8 @@ ServerRequest& ServerRequest::RefusedBy(std::string reply) {
 Task<ServerReply> ServerRequest::Send() const { return Exchange(*this); }
 
 Task<ServerReply> ServerRequest::Exchange(ServerRequest request) {
-  ServerReply reply{.response = co_await http::Fetch(std::move(request.request_))};
+  std::string path = request.request_.Path();
+  ServerReply reply{.response = co_await http::Fetch(std::move(request.request_)), .path = std::move(path)};
   reply.text = reply.response.Text();
   if (!reply.response.Ok()) {
     const bool server_answered = reply.response.status != 0;

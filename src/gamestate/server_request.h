@@ -47,7 +47,7 @@ class ReplyFields {
 
   int size() const { return static_cast<int>(fields_.size()); }
   const std::vector<std::string>& All() const { return fields_; }
-  const std::string& Text(int index) const { return fields_.at(index); }
+  const std::string& Text(int index) const;
   int Int(int index) const;
   double Double(int index) const;
 
@@ -66,11 +66,13 @@ struct ServerReply {
   int error = request_error::kNone;  // of the exchange itself: failed, bad status or refused
   http::Response response;
   std::string text;  // the body without a byte-order mark
+  std::string path;  // of the request, for the log
 
   bool Ok() const { return error == request_error::kNone; }
   ReplyFields Split(char separator) const { return {text, separator}; }
 
-  // Runs `reader` unless the exchange failed, and gives the outcome's code. Whatever the reader throws is failure 100.
+  // Runs `reader` unless the exchange failed, and gives the outcome's code. Whatever the reader throws is failure 100,
+  // logged in one line with the path and what was wrong.
   int Read(const Action& reader) const;
   // The same, with the failure's popup. True on success.
   bool ReadOrShowError(const Action& reader = {}, Action on_confirm = {}) const;

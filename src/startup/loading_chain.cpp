@@ -28,7 +28,7 @@ using gamestate::Store;
 using startup::MasterFile;
 
 constexpr float kGuideDelay = 2;
-constexpr int kUpdateRequiredText = 84, kGuideIsComingText = 1003;
+constexpr int kUpdateRequiredText = 84;
 constexpr size_t kMostWaitingPiglets = 3;  // with more, the game opens on the square, to find them a home
 
 bool ConvertOldSave() {
@@ -60,8 +60,6 @@ void Loading_GameDirectorController::ButtonManager() {
 }
 
 void Loading_GameDirectorController::GreetNewOwner() {
-  // With the button gone, the line that points at it would mislead.
-  load_status_text->SetText(Tr("loading", kGuideIsComingText));
   DelayMethod(kGuideDelay, [this] {
     LifeCycleManager::SetEventLog("start_tutorial_1");
     StartLoadingTextManager(false);

@@ -35,14 +35,16 @@ bool OverWriteDBFile(const paths::Path& download_filepath) {
          IgnoreErrors([&] { Util::ReplaceDatabase(download_filepath, Store().USER_DB_PATH); });
 }
 
-// The save on this device is touched only once the new one is whole and known to be the owner's.
+// The save on this device is touched only once the new one is whole, known to be the owner's and readable by the game.
 bool InstallSave(const std::string& dump, int owner_no) {
   const paths::Path dump_file = paths::PersistentData() / "migration_savedata.sql";
   const paths::Path database = paths::PersistentData() / "migration_savedata.db";
   if (!IgnoreErrors([&] { paths::WriteFile(dump_file, dump); })) return false;
-  if (!Util::ImportSQLDumpFile(database, dump_file, false) || !Util::CheckImportFileOwnerNo(database, owner_no)) {
+  if (!Util::ImportSQLDumpFile(database, dump_file, false) || !Util::CheckImportFileOwnerNo(database, owner_no) ||
+      !Util::HasGameColumns(database)) {
     return false;
   }
+  Util::ApplySchema(database);  // a save from an earlier game lacks the tables and columns that came later
   paths::RemoveFile(dump_file);
   if (!OverWriteDBFile(database)) return false;
   preferences::SetInt(startup::kOwnerNoPreference, owner_no);

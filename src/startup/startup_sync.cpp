@@ -134,10 +134,8 @@ void CheckErrorData() {
     if (!pig || pig->place != PigPlace::WAIT_ARRIVAL) Store().DelWaitPiglet(pig_no, false);
   });
 
-  // The game may have ended while a piglet was being registered, or before its card found it a place.
-  for (const auto& unpaid : Store().GetAllPigData(PigState::SHIP, PigPlace::WAIT_ARRIVAL)) {
-    if (unpaid.second.shipment.empty()) IgnoreErrors([&] { Store().DeletePigData(unpaid.first); });
-  }
+  // The game may have ended before a piglet's card found it a place. A piglet whose arrival was cut short stays as it
+  // is: the server may well have taken it, and a record only the device holds must not be thrown away on a guess.
   for (const auto& [pig_no, pig] : Store().GetAllPigData(PigState::ALIVE, PigPlace::WAIT_ARRIVAL)) {
     const auto names_it = [no = std::to_string(pig_no)](const StringMap& row) { return row.at("pigNo") == no; };
     if (std::ranges::any_of(exhibits, names_it) || std::ranges::any_of(waiting, names_it)) continue;

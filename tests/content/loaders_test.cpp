@@ -7,6 +7,7 @@
 #include "content/loaders/landscape_information.h"
 #include "content/loaders/landscape_manager.h"
 #include "content/loaders/model_loader.h"
+#include "content/loaders/sync_addressables.h"
 #include "content/text/text_manager.h"
 #include "tests/content/content_fixture.h"
 
@@ -214,6 +215,12 @@ TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
   manager.LandscapeData.ReadChoice("5,1");
   EXPECT_EQ(look_in(7), "common_autumn");
   Store().DeleteTutorial(tutorial::kBasicsComplete);
+  EXPECT_EQ(look_in(7), "plain");
+  // Right after the basic lessons the device still has the first content, which has no seasons.
+  Store().SetTutorial(tutorial::kBasicsComplete, true);
+  const paths::Path first_content = TestScratchDir() / "catalog_1.json";
+  paths::WriteFile(first_content, R"({"bundles": [{"file": "a.bundle", "size": 1, "assets": []}]})");
+  Rovo_SyncAddressables::RegisterCatalog(first_content);
   EXPECT_EQ(look_in(7), "plain");
 }
 

@@ -104,6 +104,32 @@ TEST_F(Dump, ImportRunsOnlyWhatADumpContains) {
   EXPECT_FALSE(paths::FileExists(File("planted.db")));
 }
 
+TEST_F(Dump, ASaveIsReadableWhenItsTablesHaveTheGameColumns) {
+  EXPECT_TRUE(Util::HasGameColumns(util().USER_DB_PATH));
+  EXPECT_FALSE(Util::HasGameColumns(File("missing.db")));
+  const struct {
+    const char* statements;
+    bool readable;
+  } cases[] = {
+      {"CREATE TABLE user_default (no INTEGER PRIMARY KEY, keyname TEXT, keyvalue TEXT, extra)", true},
+      {"CREATE TABLE user_default (keyname TEXT, keyvalue TEXT)", false},
+      {"CREATE TABLE user_default (no, keyname, keyvalue); CREATE TABLE wait_piglet (no, date, pigNo)", false},
+      {"CREATE TABLE bleeding_history (no, date, mother_kind, father_kind, mother_weight, father_weight, "
+       "father_owner_no, father_owner_name)",
+       true},
+      {"CREATE TABLE someone_elses (a)", true},
+  };
+  for (const auto& c : cases) {
+    paths::RemoveFile(File("candidate.db"));
+    RunSql(File("candidate.db"), c.statements);
+    EXPECT_EQ(Util::HasGameColumns(File("candidate.db")), c.readable) << c.statements;
+  }
+  // The last save comes from an earlier game: it gets what came later.
+  Util::ApplySchema(File("candidate.db"));
+  EXPECT_EQ(RunSql(File("candidate.db"), "SELECT count(*) FROM pig_data, someone_elses"), "0");
+  EXPECT_TRUE(Util::HasGameColumns(File("candidate.db")));
+}
+
 TEST_F(Dump, NothingIsNotADump) {
   paths::WriteFile(File("out.db"), "kept");
   EXPECT_FALSE(Util::ImportSQLDumpFile(File("out.db"), File("missing.sql"), false));

@@ -76,6 +76,21 @@ class RenderTest : public testing::Test {
   Ref<Camera> camera = Camera::CreateMain({0, 0, -10}, Vec3(0));
 };
 
+TEST(WindowSize, AWindowTooLargeForTheScreenShrinksWithItsShape) {
+  const struct {
+    glm::ivec2 wanted, usable, fitted;
+  } cases[] = {
+      {{1920, 1080}, {1280, 800}, {1280, 720}},    // too wide
+      {{1920, 1080}, {1920, 1050}, {1867, 1050}},  // a panel takes the bottom
+      {{1080, 1920}, {1280, 800}, {450, 800}},     // upright
+      {{1280, 720}, {1280, 800}, {1280, 720}},     // fits
+      {{1920, 1080}, {0, 0}, {1920, 1080}},        // the screen does not say
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitWindowSize(c.wanted, c.usable), c.fitted) << c.wanted.x << "x" << c.wanted.y;
+  }
+}
+
 TEST_F(RenderTest, ProjectionsAndRaysAgree) {
   EXPECT_EQ(Camera::Main(), camera);
   camera->object().SetPosition({3, 6, -8}).LookAt(Vec3(0));

@@ -143,6 +143,21 @@ TEST_F(Replies, AReplyThatBreaksOffHalfWayChangesNothing) {
   EXPECT_TRUE(WholeSave() == save);
 }
 
+TEST_F(Replies, AnUnusableReplyIsLoggedInOneLineThatNamesThePath) {
+  const std::pair<const char*, const char*> replies[] = {
+      {"1&", "\"\" is not a whole number"},
+      {"1&1,2", "no field 3: it has only 2"},
+      {"1&1,2,x,4,5,6,7,8", "\"x\" is not a whole number"},
+  };
+  for (const auto& [body, problem] : replies) {
+    net_.Otherwise(Verdict::Answer(body));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Await(NewsDataManager::GetInstance().UpdateStatisticsDataAsync()), 100);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("warning: unusable reply to /getstatistics.php: {}\n", problem));
+  }
+}
+
 TEST_F(Replies, AuctionSyncsMakeEachNoticeOnce) {
   for (int sync = 0; sync < 2; ++sync) {
     net_.Next("/getauction.php", Verdict::Answer("1&12,345,700,5,Moss,2,0&67,89,600,1001,Wren,1,1"));

@@ -39,6 +39,7 @@ END
 [[ ! -e $work/old/user_dump.sql ]]
 
 # The new device has a farm of its own, which stays until the other has arrived whole.
+owner_no=$((1000000000 - 16#$id))
 play new <<END
 include setup/new_owner.play
 scene LoadingScene
@@ -62,6 +63,13 @@ reply /marl/migration_download.php "CREATE TABLE user_default (keyname, keyvalue
 tap Btn_Load
 expect-text loading 63
 tap Error/Btn_Ok
+# The owner's, but the game could not read it: nothing is replaced, and the server is not told.
+reply /marl/migration_download.php "CREATE TABLE user_default (keyname, keyvalue);\nINSERT INTO user_default VALUES('ownerNo','$owner_no');"
+forget-requests
+tap Btn_Load
+expect-text loading 63
+tap Error/Btn_Ok
+count-requests /migration_fetch_complete.php 0
 expect-sql "select keyvalue from user_default where keyname = 'point'" "3000"
 tap Btn_Load
 expect-text loading 65

@@ -3,9 +3,13 @@
 #include "content/download/bundle_system.h"
 #include "content/download/rovo_asset_bundle_down_manager.h"
 #include "content/loaders/bundle_manager.h"
+#include "content/settings/settings_files.h"
+#include "datastore/numbers.h"
 #include "datastore/store_tools.h"
 #include "datastore/util.h"
 #include "engine/base/settings.h"
+#include "engine/scene/scenes.h"
+#include "gamestate/scene_names.h"
 #include "gamestate/upcalls.h"
 #include "server/game_server.h"
 #include "tests/support/test_support.h"
@@ -16,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using http::Verdict;
 using testing::ElementsAre;
+using Manager = Rovo_AssetBundleDownManager;
 
 // A player who agrees to everything.
 struct WillingScreen : DownloadScreen {
@@ -139,6 +144,51 @@ TEST_F(ContentDownload, APauseAbortsTheTransferAndAResumeRepeatsIt) {
   Pass();
   EXPECT_EQ(requests_.Take().at(0).Path(), stalled);
   EXPECT_TRUE(screen_->opened);
+  EXPECT_THAT(errors_, ElementsAre());
+}
+
+TEST_F(ContentDownload, ASettingsFileThatFailsMidwayStopsTheRunAndTheContentStays) {
+  UseServerContent();
+  // The last of the settings files fails only once the catalog's bundles have been listed.
+  screen_->before_transfer = [] { SettingsFiles::Instance().CheckWWW({}, ""); };
+  Run();
+  EXPECT_THAT(errors_, ElementsAre(100));
+  EXPECT_FALSE(screen_->opened);
+  EXPECT_EQ(ListCatalogs(Containers()).size(), 1);
+  EXPECT_FALSE(ListBundles(Containers()).empty());
+}
+
+TEST_F(ContentDownload, AResumeIsNoDamageBeforeTheRunHasListedTheContent) {
+  UseServerContent();
+  RemoveFolder(Containers());  // the player's own deletion from the data popup
+  requests_.Otherwise(Verdict::Stall());
+  manager_->CallDownLoadAssetBundle();
+  Pass();
+  Application::SetPaused(true);
+  Pass();
+  Application::SetPaused(false);
+  Pass();
+  EXPECT_THAT(errors_, ElementsAre());
+}
+
+TEST_F(ContentDownload, TheTitleAndTheMovieComeBeforeTheContentIsDecoded) {
+  Util::GetInstance().SetTutorial(tutorial::kBasicsComplete, true);
+  Run();
+  const fs::path kept = TestScratchDir() / "decoded";
+  fs::copy(Decoded(), kept, fs::copy_options::recursive);
+  for (const auto& [scene, check] : {std::pair{scene_name::kIntro, Manager::Check::kUsable},
+                                     {scene_name::kMovie, Manager::Check::kUsable},
+                                     {scene_name::kFarm, Manager::Check::kIncomplete}}) {
+    fs::copy(kept, Decoded(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Scenes::Register(scene, [] {});
+    Scenes::Load(scene);
+    Pass();
+    RemoveFolder(Decoded());  // as at every new start of the game
+    Task<Manager::Check> result = Manager::CheckABData();
+    Pass();
+    ASSERT_TRUE(result.IsDone()) << scene;
+    EXPECT_EQ(result.Result(), check) << scene;
+  }
   EXPECT_THAT(errors_, ElementsAre());
 }
 

@@ -95,21 +95,21 @@ TEST_F(StartUp, OffersAreAskedAboutOnlyWhenThereAreAny) {
   EXPECT_EQ(Store().GetRentalPigStatusForTruckAnimation(1), 1);
 }
 
-TEST_F(StartUp, StrayExhibitsAndWaitingPigletsAreDropped) {
+TEST_F(StartUp, StrayExhibitsAndWaitingPigletsAreDroppedButNeverAPig) {
   for (PigData pig :
        {PigData{.isAlive = 1, .place = PigPlace::WAIT_ARRIVAL}, PigData{.isAlive = 1, .place = PigPlace::WAIT_ARRIVAL},
         PigData{.isAlive = 1, .place = PigPlace::FARM}}) {
     Store().RegWaitPiglet(Store().CreatePigData(pig), 2);
   }
   Store().RegWaitPiglet(8, 2);
-  // A piglet whose arrival was never confirmed goes whole.
-  PigData unconfirmed{.isAlive = 0, .place = PigPlace::WAIT_ARRIVAL};
-  Store().CreatePigData(unconfirmed);
+  // The game ended after the server took this piglet's purchase and before the device marked it alive.
+  PigData cut_short{.isAlive = 0, .place = PigPlace::WAIT_ARRIVAL};
+  Store().CreatePigData(cut_short);
   RunUserSql("insert into exhibit_auction_list (pigNo) values (2), (9)");
   CheckErrorData();
   EXPECT_EQ(RunUserSql("select pigNo from wait_piglet"), "1");
   EXPECT_EQ(RunUserSql("select pigNo from exhibit_auction_list"), "2");
-  EXPECT_EQ(RunUserSql("select count(*) from pig_data"), "3");
+  EXPECT_EQ(RunUserSql("select count(*) from pig_data"), "4");
 }
 
 TEST_F(StartUp, DeletingTheOwnerTakesTheOldSaveAndTheBackupToo) {

@@ -5,8 +5,10 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/log.h"
 #include "engine/render/bitmap.h"
 
 namespace marl {
@@ -17,6 +19,7 @@ constexpr glm::ivec2 kSmallestWindow{640, 360};
 SDL_Window* window = nullptr;
 SDL_GLContext window_context = nullptr;
 bool has_gl = false;
+std::string fitted_note;
 
 void MarkGlReady() {
   has_gl = true;
@@ -36,7 +39,23 @@ bool FellBackOnInvisibleDriver() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// The part of the screen that panels and docks leave free, less the window's own frame.
+glm::ivec2 UsableArea(SDL_Window* window) {
+  SDL_Rect usable;
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {0, 0};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  return {usable.w - left - right, usable.h - top - bottom};
+}
+
 }  // namespace
+
+glm::ivec2 FitWindowSize(glm::ivec2 wanted, glm::ivec2 usable) {
+  if (usable.x <= 0 || usable.y <= 0 || (wanted.x <= usable.x && wanted.y <= usable.y)) return wanted;
+  const double scale = std::min(double(usable.x) / wanted.x, double(usable.y) / wanted.y);
+  return {std::min(int(wanted.x * scale + 0.5), usable.x), std::min(int(wanted.y * scale + 0.5), usable.y)};
+}
 
 void Window::Open(const std::string& title, glm::ivec2 size, bool fullscreen) {
   if (has_gl) throw std::logic_error("the window must be opened before anything is drawn");
@@ -51,12 +70,22 @@ void Window::Open(const std::string& title, glm::ivec2 size, bool fullscreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the window only receives finished pictures
+  glm::ivec2 fitted = fullscreen ? size : FitWindowSize(size, UsableArea(nullptr));
   window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window) window_context = SDL_GL_CreateContext(window);
   if (!window_context) FailToOpen("cannot open a window with OpenGL ES 3.0");
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  // Its frame is known only now.
+  if (const glm::ivec2 framed = FitWindowSize(fitted, UsableArea(window)); !fullscreen && framed != fitted) {
+    fitted = framed;
+    SDL_SetWindowSize(window, fitted.x, fitted.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  fitted_note = fitted == size ? ""
+                               : fmt::format("the window is {}x{}, to fit the screen, in place of {}x{}", fitted.x,
+                                             fitted.y, size.x, size.y);
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   MarkGlReady();
 }
@@ -68,6 +97,10 @@ void Window::Close() {
   }
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::LogFitting() {
+  if (!fitted_note.empty()) LogWarning("{}", fitted_note);
 }
 
 bool Window::IsOpen() { return window != nullptr; }

@@ -13,7 +13,10 @@ class Bitmap;
 
 struct Window {
   // Must come before anything is drawn. Throws one clear line when there is no display or no OpenGL ES 3.
+  // A window too large for the screen is made smaller, keeping its shape.
   static void Open(const std::string& title, glm::ivec2 size, bool fullscreen = false);
+  // Says so in one line of the log, when it was. Opening mutes the log of a game that is not verbose.
+  static void LogFitting();
   static void Close();
   static bool IsOpen();
 
@@ -24,6 +27,10 @@ struct Window {
   static void SwapBuffers();
   static SDL_Window* Handle();  // null without a window
 };
+
+// The size of a window asked for as `wanted` on a screen whose usable part is `usable`: the same when it fits, else
+// the largest of the same shape that does.
+glm::ivec2 FitWindowSize(glm::ivec2 wanted, glm::ivec2 usable);
 
 // Makes a context on first use. Throws when the machine has no OpenGL ES 3.
 void EnsureGl();

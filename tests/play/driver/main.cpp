@@ -64,7 +64,10 @@ int Run(int argc, char** argv) {
   Clock::Set(DateTime::Parse(now));
   Driver driver;
   const Game game(options);
-  if (window) Window::Open("Marl (driven)", {Screen::Width(), Screen::Height()});
+  if (window) {
+    Window::Open("Marl (driven)", {Screen::Width(), Screen::Height()});
+    Window::LogFitting();
+  }
   try {
     driver.Step();
     driver.RunFile(script);
