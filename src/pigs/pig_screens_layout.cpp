@@ -61,7 +61,7 @@ Ref<PigSystem_ItemGenerateManager> BuildItemBar(Node side_group, const std::vect
   }
 
   // In the scene, on the layer of things in hand.
-  constexpr float kWorldPerUnit = 0.004f;
+  constexpr float kWorldPerUnit = 0.006f;
   Object& item = Hidden(Object::Create("DraggedItem"));
   bar->ItemObject = item.Add<PigSystem_ItemUIControl>();
   Object& face = item.AddChild("Canvas").SetLocalScale(kWorldPerUnit);

@@ -58,6 +58,12 @@ const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
   }
 });
 
+// walk-pig NO: it sets off on a walk of its own choosing.
+const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
+  PigNo(words[0]).doWalk();
+  driver.Wait(0.1f);
+});
+
 // squeeze-pig NO X Z: it is pushed there, as by other pigs, even where it may not walk.
 const Command squeeze("squeeze-pig", 3, 3, [](Driver&, const Words& words) {
   PigSystem_PigController& pig = PigNo(words[0]);
