@@ -161,6 +161,8 @@ void Farm_GameDirector::ErrorMessage(int code, Action call) { Messages().ShowErr
 
 bool Farm_GameDirector::IsNewborn(const PigData& pig) const { return Farm_PigGenerator::FirstBorn(pig); }
 bool Farm_GameDirector::HoldsAllPigs() const { return Farm_TutorialAnimation::Instance->AllPigStop(); }
+void Farm_GameDirector::ItemInHand(bool carried) { Farm_FoodGenerateController::Instance->FoodCameraControl(carried); }
+
 void Farm_GameDirector::CloseMiniInfo() { Farm_MainUIManager::Instance->CloseMiniInfo(); }
 
 void Farm_GameDirector::OnPigPickedUp() {

@@ -65,6 +65,7 @@ class Farm_GameDirector : public PigSystem_GameDirector {
   void OnPigPickedUp() override;
   void CloseMiniInfo() override;
   std::vector<Ref<DragGesture>> PropGestures() const override;
+  void ItemInHand(bool carried) override;
   MinMaxData CameraBounds() const override;
   bool AllowsCameraGesture(bool two_fingers) override;
   void OnCameraReset() override;

@@ -68,6 +68,9 @@ Ref<Farm_FoodController> BuildFood(int type) {
   food->SelfCollider->center = {0, 0.2f, 0};
   food->SelfTapGesture = root.Add<TapGesture>();
   food->HungUpHight = 0.3f;
+  food->SetMoveX = food->SetMoveZ = 4;
+  // About as near as the middle of the food bar, seen from where the camera starts.
+  food->SetCheckFoodCancelDis = 10.8f;
   food->ChildObject = SpawnFood(type, root.AddChild("Dish").SetLocalEuler({0, 180, 0}).SetLocalScale(1.15f));
   food->crumbs = AddParticles(root, "Crumbs",
                               {.colors = {Rgb(0xf5d27a), Rgb(0xc98a52), Rgb(0xfff0c0)},

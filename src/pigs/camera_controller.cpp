@@ -201,12 +201,20 @@ void Rovo_CameraController::FollowAtEdges(Vec2 finger, Vec3 carried, const EdgeB
   if (near_edge) OtherControlCameraMove(carried);
 }
 
-Vec3 Rovo_CameraController::PointUnder(Vec2 finger, float height) const {
-  constexpr float kFurthest = 30;  // towards the sky the ray never comes down
+std::optional<Rovo_CameraController::GroundHit> Rovo_CameraController::HitGround(Vec2 finger, float length) const {
   const Ray ray = Cam->ScreenPointToRay(finger);
-  const float drop = ray.origin.y - height, slope = -ray.direction.y;
-  const Vec3 point = ray.GetPoint(drop > 0 && slope * kFurthest > drop ? drop / slope : kFurthest);
-  return {point.x, height, point.z};
+  // Towards the sky, or along the ground, the ray never comes down.
+  if (ray.direction.y >= 0 || ray.origin.y <= 0) return std::nullopt;
+  const float distance = ray.origin.y / -ray.direction.y;
+  if (distance > length) return std::nullopt;
+  return GroundHit{ray.origin, ray.GetPoint(distance), distance};
+}
+
+std::optional<Vec3> Rovo_CameraController::CarriedPoint(Vec2 finger, float x_divisor, float z_divisor,
+                                                        float height) const {
+  const auto hit = HitGround(finger);
+  if (!hit) return std::nullopt;
+  return Farm_SetObjectTransform::SetMoveObjectXZAxisRayPosition(hit->origin, hit->point, x_divisor, z_divisor, height);
 }
 
 }  // namespace marl

@@ -2,6 +2,8 @@
 // gives the bounds.
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "engine/canvas/controls.h"
 #include "engine/input/gestures.h"
@@ -50,8 +52,14 @@ class Rovo_CameraController : public Component {
     float sides, bottom, top;
   };
   void FollowAtEdges(Vec2 finger, Vec3 carried, const EdgeBands& bands);
-  // Where the finger's ray meets the level plane at a height.
-  Vec3 PointUnder(Vec2 finger, float height) const;
+  // Where the finger's ray comes down on the ground, if it does within `length` of the camera.
+  struct GroundHit {
+    Vec3 origin{0}, point{0};
+    float distance = 0;
+  };
+  std::optional<GroundHit> HitGround(Vec2 finger, float length = 100) const;
+  // Where a carried object hangs: at `height`, from the ray's ground point 1/divisor of the way back to the camera.
+  std::optional<Vec3> CarriedPoint(Vec2 finger, float x_divisor, float z_divisor, float height) const;
 
  private:
   struct Pose {

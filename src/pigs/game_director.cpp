@@ -1,5 +1,6 @@
 #include "pigs/game_director.h"
 
+#include "pigs/camera_controller.h"
 #include "ui/sound/bgm_controller.h"
 
 namespace marl {
@@ -21,6 +22,10 @@ void ExpansionData::Apply() const {
 
 void PigSystem_GameDirector::StartMainBGM() {
   if (BGMController::instance) BGMController::instance->ChangeBGM(BGMController::kMainTrack);
+}
+
+void PigSystem_GameDirector::ItemInHand(bool carried) {
+  Rovo_CameraController::Instance->FoodCam->object().SetActive(carried);
 }
 
 }  // namespace marl

@@ -54,6 +54,8 @@ class PigSystem_GameDirector : public Component {
   virtual void CloseMiniInfo() {}
   // The drag gestures of what else can be carried.
   virtual std::vector<Ref<DragGesture>> PropGestures() const { return {}; }
+  // An item from the bar is being carried, or no longer: the camera of things in hand shows it.
+  virtual void ItemInHand(bool carried);
 
   // The camera: where its pivot may rest, and whether a pan or a two-finger gesture may move it now.
   virtual MinMaxData CameraBounds() const = 0;

@@ -10,7 +10,7 @@ namespace {
 
 // A mouse does not report in every frame, and a stroke rests as it turns.
 constexpr double kStillAfterSeconds = 0.1;
-// The hand's size and height are set for a grown pig; a piglet gets a smaller hand nearer its back, and stays in sight.
+// The hand's size is set for a grown pig; a piglet gets a smaller hand, and stays in sight under it.
 constexpr float kGrownHalfHeight = 0.55f, kSmallestHand = 0.6f;
 
 }  // namespace
@@ -29,7 +29,8 @@ void PigSystem_HandController::Appear(PigSystem_PigController& pig, const Pointe
   PigController = pig;
   touchID = finger.id;
   HandAnimator->object().SetActive(true);
-  object().SetPosition(HandPosition(finger.position));
+  const Vec3 under = HandPosition(finger.position);
+  object().SetLocalPosition({under.x, Handheight, under.z});
   TweenLocalRotate(object(), Rovo_CameraController::Instance->Pivot->LocalEuler(), HandShowSpeed);
   TweenScale(object(), Vec3(HandSize * Fit()), HandShowSpeed).SetEase(Ease::kInOutElastic).OnComplete([this] {
     ShowEvent();
@@ -38,16 +39,20 @@ void PigSystem_HandController::Appear(PigSystem_PigController& pig, const Pointe
 
 void PigSystem_HandController::ShowEvent() { isCheck = true; }
 
+// The nearest of the pig under the finger and the ground.
 Vec3 PigSystem_HandController::HandPosition(Vec2 screenPoint) {
   const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
   const Ray ray = rig.Cam->ScreenPointToRay(screenPoint);
-  const auto hit = Physics::Raycast(ray, SetRayDis, LayerBit(pig_layer::kPig));
-  if (!hit) {
-    isRayShotPig = false;
-  } else if (PigController && hit->object->IsWithin(PigController->object())) {
-    isRayShotPig = glm::dot(ray.direction, PigController->object().Position() - ray.origin) > SetHandTouchPigDis;
+  const auto pig = Physics::Raycast(ray, SetRayDis, LayerBit(pig_layer::kPig));
+  const auto ground = rig.HitGround(screenPoint, SetRayDis);
+  if (pig && (!ground || pig->distance <= ground->distance)) {
+    if (PigController && pig->object->IsWithin(PigController->object())) {
+      isRayShotPig = glm::dot(ray.direction, PigController->object().Position() - ray.origin) > SetHandTouchPigDis;
+    }
+    return pig->point;
   }
-  return rig.PointUnder(screenPoint, Handheight * Fit() + (PigController ? PigController->object().Position().y : 0));
+  isRayShotPig = false;
+  return ground ? ground->point : object().Position();
 }
 
 float PigSystem_HandController::Fit() const {

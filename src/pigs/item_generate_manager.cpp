@@ -10,6 +10,7 @@
 #include "gamestate/pig_data_manager.h"
 #include "gamestate/scene_names.h"
 #include "pigs/camera_controller.h"
+#include "pigs/game_director.h"
 #include "pigs/pig_generate.h"
 #include "pigs/touch_script_manager.h"
 #include "ui/popups/info_canvas_controller.h"
@@ -23,18 +24,25 @@ using Bar = PigSystem_ItemGenerateManager;
 constexpr int kAlreadyVaccinated = 4, kAlreadyDosed = 8, kNotForMales = 9;
 constexpr int kUseItemQuestion = 69;
 constexpr Rovo_CameraController::EdgeBands kEdges{1 / 20.f, 1 / 12.f, 1 / 6.f};
+// A carried item is turned a little from the camera, and grows when it is over a pig.
+constexpr float kTurn = 30, kAwayFromPigs = 0.8f;
 
 Rovo_CameraController& Rig() { return *Rovo_CameraController::Instance; }
 bool IsInSquare() { return Scenes::ActiveName() == scene_name::kSquare; }
 
 }  // namespace
 
-void PigSystem_ItemUIControl::Follow(Vec2 finger) {
-  MoveToScreenPoint(object(), finger);
+void PigSystem_ItemUIControl::Follow(Vec2 finger, float x_divisor, float z_divisor, float height) {
+  if (const auto carried = Rig().CarriedPoint(finger, x_divisor, z_divisor, height)) {
+    object().SetPosition(*carried);
+    object().LookAt((*carried - Rig().Cam->object().Position()) * 10.f);
+    const Vec3 facing = object().Euler();
+    object().SetEuler({facing.x, facing.y + kTurn, 0});
+  }
   const auto hit = Physics::Raycast(Rig().Cam->ScreenPointToRay(finger), 100, LayerBit(pig_layer::kPig));
   pig = hit ? hit->object->GetInParents<PigSystem_PigController>() : nullptr;
   if (pig && pig->LevelInt == PigSystem_PigController::kCleanerLevel) pig = nullptr;
-  object().SetLocalScale(pig ? 1 : 0.8f);
+  object().SetLocalScale(pig ? 1 : kAwayFromPigs);
   ColliderEffect->SetActive(static_cast<bool>(pig));
 }
 
@@ -75,19 +83,21 @@ void Bar::FingerPosition(const Pointers& pointers) {
   slot->ItemQuantityText->SetText(std::to_string(OtherDataManager::GetInstance().GetUserItemNum(slot->item) - 1));
   ItemObject->picture->SetSprite(slot->image->sprite);
   ItemObject->object().SetActive(true);
-  ItemObject->Follow(pointers[0].position);
+  ItemObject->Follow(pointers[0].position, SetMoveX, SetMoveZ, HungUpHight);
+  ItemCameraControl(true);
 }
 
 void Bar::MoveItem(const Pointers& pointers) {
   if (!dragged_ || pointers[0].id != finger_) return;
-  ItemObject->Follow(pointers[0].position);
-  Rig().FollowAtEdges(pointers[0].position, Rig().PointUnder(pointers[0].position, 0), kEdges);
+  ItemObject->Follow(pointers[0].position, SetMoveX, SetMoveZ, HungUpHight);
+  Rig().FollowAtEdges(pointers[0].position, ItemObject->object().Position(), kEdges);
 }
 
 void Bar::Release(const Pointers& pointers) {
   const auto finger = std::ranges::find(pointers, finger_, &Pointer::id);
   if (!dragged_ || finger == pointers.end()) return;
   const Slot& slot = *std::exchange(dragged_, nullptr);
+  ItemCameraControl(false);
   Rig().ControlCameraStates(false);
   ItemObject->object().SetActive(false);
   IsDragItem = true;
@@ -147,6 +157,8 @@ void Bar::Ask(const std::string& question, SpritePtr icon, Action on_ok) {
   InquiryIcon->SetSprite(std::move(icon));
   ButtonControl(true);
 }
+
+void Bar::ItemCameraControl(bool isShow) { PigSystem_GameDirector::Current->ItemInHand(isShow); }
 
 void Bar::ButtonControl(bool states) {
   MasKObj->SetActive(states);

@@ -12,14 +12,15 @@
 
 namespace marl {
 
-// The item that follows the finger.
+// The item that follows the finger: a copy in the scene, drawn above everything by the camera of things in hand.
 class PigSystem_ItemUIControl : public Component {
  public:
   Ref<Image> picture;
   Ref<Object> ColliderEffect;        // shown over a pig
   Ref<PigSystem_PigController> pig;  // under the finger
 
-  void Follow(Vec2 finger);
+  // Hangs over the finger's ground point and turns to the camera; notes the pig under the finger.
+  void Follow(Vec2 finger, float x_divisor, float z_divisor, float height);
 };
 
 class PigSystem_ItemGenerateManager : public Component {
@@ -40,6 +41,8 @@ class PigSystem_ItemGenerateManager : public Component {
 
   // Set by the layout
   std::vector<Slot> slots;
+  // Where the item hangs while carried: at this height, pulled from the finger's ground point towards the camera.
+  float HungUpHight = 1, SetMoveX = 4, SetMoveZ = 4;
   Ref<Object> ItemMainUI, InquiryUIObj, MasKObj;
   Ref<PigSystem_ItemUIControl> ItemObject;
   Ref<Text> InquiryText;
@@ -48,6 +51,7 @@ class PigSystem_ItemGenerateManager : public Component {
   // Set by the scene: shows the pig's information after a use. In the square the pig has its new record by then.
   std::function<void(PigSystem_PigController& pig, Vec2 touch_pos)> OneTapEventForItem;
 
+  bool IsCarrying() const { return dragged_ != nullptr; }
   void CheckItemData();
   void ErrorMessage(int code, const std::string& states = "");
   // Lends the question panel, as for deleting a food.
@@ -67,6 +71,7 @@ class PigSystem_ItemGenerateManager : public Component {
   void SaveItemData(const Slot& slot, PigSystem_PigController& pig, Vec2 touchPos);
   void UseItem(int item, Ref<PigSystem_PigController> pig, Vec2 touchPos);
   void ButtonControl(bool states);
+  void ItemCameraControl(bool isShow);
 
   const Slot* dragged_ = nullptr;
   int finger_ = 0;

@@ -16,6 +16,7 @@ using Pig = PigSystem_PigController;
 using State = PigActorState;
 
 constexpr float kLiftedOffSeatY = 0.7216232f;
+constexpr float kCarryDivisor = 4;  // a carried pig hangs a quarter of the way back from the ground towards the camera
 constexpr float kDoublePressSeconds = 0.3f, kGruntAfterSeconds = 0.25f;
 constexpr Rovo_CameraController::EdgeBands kEdges{1 / 6.f, 1 / 6.f, 1 / 10.f};
 
@@ -138,7 +139,7 @@ void Pig::TransformGestureMove(bool began) {
   if (began) {
     if (!TutorialManager::IsEndTutorial(tutorial::kFeeding)) return;
     PigSystem_GameDirector::Current->OnPigPickedUp();
-    upHight = needInAir ? kLiftedOffSeatY : pigInitialPositionY + HungUpHight;
+    upHight = needInAir ? kLiftedOffSeatY : object().LocalPosition().y + HungUpHight;
     Catch();
     doCatch(true);
   } else if (isCatch) {
@@ -170,11 +171,10 @@ void Pig::TouchUpdatePos(const Pointers& pointers) {
   if (!isDrag || !isCatch || isInLongTouch || isShipment || IsStationed() || !TakesTouches()) return;
   if (Touch::PressedCount() > 1 || !IsPressedBy(pointers)) return;
   const Vec2 finger = pointers[0].position;
-  // The middle of its body stays under the finger. Tall hats do not count, or it would hang short of the truck.
-  constexpr float kHighestMiddle = 0.6f;
-  const Vec3 under = Rig().PointUnder(finger, upHight + std::min(PigMeshBoundCenter.y, kHighestMiddle));
-  object().SetPosition({under.x, upHight, under.z});
-  PigSystem_GameDirector::Current->CloseMiniInfo();
+  if (const auto carried = Rig().CarriedPoint(finger, kCarryDivisor, kCarryDivisor, upHight)) {
+    object().SetPosition(*carried);
+    PigSystem_GameDirector::Current->CloseMiniInfo();
+  }
   Rig().FollowAtEdges(finger, object().Position(), kEdges);
 }
 

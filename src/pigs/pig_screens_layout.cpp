@@ -60,10 +60,16 @@ Ref<PigSystem_ItemGenerateManager> BuildItemBar(Node side_group, const std::vect
          .InquiryContent = offer.key});
   }
 
-  Object& item = Hidden(Group(canvas, "DraggedItem", Size(190, 190)));
+  // In the scene, on the layer of things in hand.
+  constexpr float kWorldPerUnit = 0.006f;
+  Object& item = Hidden(Object::Create("DraggedItem"));
   bar->ItemObject = item.Add<PigSystem_ItemUIControl>();
-  bar->ItemObject->ColliderEffect = Rays(item, Size(330, 330), kWhite)->object();
-  bar->ItemObject->picture = Icon(item, {});
+  Object& face = item.AddChild("Canvas").SetLocalScale(kWorldPerUnit);
+  face.Add<Canvas>(Canvas::Space::kWorld)->takes_taps = false;
+  RectOf(face).SetSize({190, 190});
+  bar->ItemObject->ColliderEffect = Rays(face, Size(330, 330), kWhite)->object();
+  bar->ItemObject->picture = Icon(face, {});
+  item.SetLayerRecursively(pig_layer::kInHand);
 
   bar->MasKObj = Hidden(Dimmer(canvas))->object();
   const PopupFrame question = Popup(canvas, {.name = "Inquiry",

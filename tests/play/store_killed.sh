@@ -27,7 +27,7 @@ scene FarmScene
 expect Unchi
 tap Btn_Food
 wait 0.6
-spot Lawn -2 0 0
+spot-held Lawn -2 0
 drag Image_Food3 Lawn 0.5
 expect-sql "select count(*) from food_data" "1"
 sql "select 'done'"

@@ -74,8 +74,6 @@ void Food::Lift() {
   object().SetLayerRecursively(pig_layer::kInHand);
 }
 
-bool Food::MayMoveCamera(Vec2 finger) const { return !IsFirst || !Bar().IsOverBar(finger); }
-
 // The bar decides what becomes of a new food.
 void Food::LetGo() {
   if (IsFirst) return;

@@ -15,6 +15,7 @@ class Farm_FoodController : public Farm_CarriedProp {
   Ref<TapGesture> SelfTapGesture;
   Ref<ParticleSystem> crumbs;
   float FoodInitialPositionY = 0;
+  float SetCheckFoodCancelDis = 0;  // a new food let go where the finger's ray comes down this close goes back
 
   int Id = 0;           // its row; 0 until it has been put down
   bool IsFirst = true;  // it has never been put down
@@ -42,7 +43,6 @@ class Farm_FoodController : public Farm_CarriedProp {
   void Catch() override;
   void Lift() override;
   void LetGo() override;
-  bool MayMoveCamera(Vec2 finger) const override;
   void TapGestureEvent();
 
   bool Is_eat = false;

@@ -10,6 +10,7 @@
 #include "farm/tutorial/tutorial_animation.h"
 #include "gamestate/other_data_manager.h"
 #include "pigs/camera_controller.h"
+#include "pigs/item_generate_manager.h"
 #include "pigs/touch_script_manager.h"
 #include "ui/camera/screen_recorder.h"
 #include "ui/features/buy_item_popup_controller.h"
@@ -56,6 +57,7 @@ void Bar::Awake() {
 void Bar::Start() {
   Rovo_TouchScriptManager::Instance->OnTouchDownStates.Add(this, &Bar::FingerPosition);
   Rovo_TouchScriptManager::Instance->OnTouchUpStates.Add(this, &Bar::Release);
+  Touch::Updated().Add(this, &Bar::InitialFoodMove);
 }
 
 void Bar::FoodBtnControl(bool states) {
@@ -65,12 +67,11 @@ void Bar::FoodBtnControl(bool states) {
 }
 
 void Bar::FoodCameraControl(bool isShow) {
-  const bool shows = isShow || food || Lessons().FingerSprite->ActiveSelf();
+  const bool shows = isShow || food || Lessons().FingerSprite->ActiveSelf() ||
+                     (PigSystem_ItemGenerateManager::Instance && PigSystem_ItemGenerateManager::Instance->IsCarrying());
   Farm_GameDirector::UpdateTouchLayers(static_cast<bool>(food));
   Rovo_CameraController::Instance->FoodCam->object().SetActive(shows);
 }
-
-bool Bar::IsOverBar(Vec2 finger) const { return ScreenRect(*bar).value_or(Rect()).Contains(finger); }
 
 void Bar::FingerPosition(const Pointers& pointers) {
   const auto slot =
@@ -115,6 +116,8 @@ void Bar::CreateFood(int type, const Pointer& finger) {
   food->IsMove = true;
   food->object().SetLayerRecursively(pig_layer::kInHand);
   food->MoveUnder(finger.position);
+  food->currentMovePoint = 0;
+  dontDel = false;
   finger_ = finger.id;
   Touch::HandOver(finger.id, food->object());
   Farm_FoodManager::Instance->Add(*food);
@@ -122,11 +125,19 @@ void Bar::CreateFood(int type, const Pointer& finger) {
   FoodCameraControl(true);
 }
 
+void Bar::InitialFoodMove(const Pointers& pointers) {
+  const auto finger = std::ranges::find(pointers, finger_, &Pointer::id);
+  if (!food || finger == pointers.end()) return;
+  dontDel = true;
+  food->MoveUnder(finger->position);
+}
+
+// Let go where the finger's ray comes down close to the camera, over the bar, the new food goes back.
 void Bar::Release(const Pointers& pointers) {
   const auto finger = std::ranges::find(pointers, finger_, &Pointer::id);
   if (!food || finger == pointers.end()) return;
-  food->MoveUnder(finger->position);
-  EndDrag(!IsOverBar(finger->position));
+  if (dontDel) food->MoveUnder(finger->position);
+  EndDrag(dontDel && food->currentMovePoint > food->SetCheckFoodCancelDis);
 }
 
 void Bar::OnApplicationPause(bool paused) {
@@ -145,9 +156,11 @@ void Bar::EndDrag(bool keep) {
   if (keep) {
     // A quick flick lets go before the food has noticed that it is being dragged.
     if (Lessons().AllPigStop()) Lessons().ReleasePigLock();
+    // The row takes the place where it was let go; the place it settles on reaches the row at the next saving.
+    const Vec3 dropped = taken.object().LocalPosition();
     taken.PutDownFood();
     gamestate::Store().Transaction([&] {
-      taken.Id = Farm_PositionDataManager::CreatFoodData(taken.type, taken.resting_place);
+      taken.Id = Farm_PositionDataManager::CreatFoodData(taken.type, dropped);
       FoodQuantityUpdate(slot, taken.type, "Save");
     });
     return;

@@ -32,12 +32,10 @@ class Farm_FoodGenerateController : public PigSystem_PigInfomationControl {
   static inline bool CanTouch = true;
 
   std::vector<FoodSlot> slots;  // by type, from 1
-  Ref<Object> bar;
 
   void FoodBtnControl(bool states);
   // The food camera shows while a new food is in hand, or else as asked.
   void FoodCameraControl(bool isShow);
-  bool IsOverBar(Vec2 finger) const;
   void DataAddFood(const FoodData& row);
 
  private:
@@ -48,6 +46,7 @@ class Farm_FoodGenerateController : public PigSystem_PigInfomationControl {
   void FingerPosition(const Pointers& pointers);
   void OfferMore(int type);
   void CreateFood(int type, const Pointer& finger);
+  void InitialFoodMove(const Pointers& pointers);
   void Release(const Pointers& pointers);
   void EndDrag(bool keep);
   void ClearAddData() { food = nullptr; }
@@ -55,6 +54,7 @@ class Farm_FoodGenerateController : public PigSystem_PigInfomationControl {
 
   Ref<Farm_FoodController> food;  // new, and in hand
   int finger_ = 0;
+  bool dontDel = false;  // the finger has moved since the new food was made
   bool isShowError = false;
 };
 

@@ -50,11 +50,15 @@ void Farm_CarriedProp::FingerPosition(const Pointers& pointers) {
   } else if (!getDontMovePos) {
     getDontMovePos = (object().Position() - cleaner->GetFunbaSize) * Vec3(1, 0, 1);
   }
-  if (MayMoveCamera(finger)) rig.FollowAtEdges(finger, object().Position(), {1 / 6.f, 1 / 12.f, 1 / 6.f});
+  rig.FollowAtEdges(finger, object().Position(), {1 / 6.f, 1 / 12.f, 1 / 6.f});
 }
 
 void Farm_CarriedProp::MoveUnder(Vec2 finger) {
-  object().SetPosition(Rovo_CameraController::Instance->PointUnder(finger, HungUpHight));
+  const auto hit = Rovo_CameraController::Instance->HitGround(finger);
+  if (!hit) return;
+  object().SetPosition(Farm_SetObjectTransform::SetMoveObjectXZAxisRayPosition(hit->origin, hit->point, SetMoveX,
+                                                                               SetMoveZ, HungUpHight));
+  currentMovePoint = hit->distance;
 }
 
 Vec3 Farm_CarriedProp::ClearOfCleaner(Vec3 spot, const MinMaxData& area) {

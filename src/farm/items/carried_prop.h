@@ -19,8 +19,10 @@ class Farm_CarriedProp : public Component {
   Ref<DragGesture> drag;
   Ref<BoxCollider> SelfCollider;
   Ref<Object> ChildObject;  // the model
-  float HungUpHight = 0.5f;
-  bool IsMove = false;  // being carried
+  // Where it hangs while carried: at this height, pulled from the finger's ground point towards the camera by these.
+  float HungUpHight = 0.5f, SetMoveX = 4, SetMoveZ = 4;
+  float currentMovePoint = 0;  // how far from the camera the finger's ray came down at the last move
+  bool IsMove = false;         // being carried
 
   void MoveUnder(Vec2 finger);
 
@@ -31,7 +33,6 @@ class Farm_CarriedProp : public Component {
   virtual void Catch() = 0;
   virtual void Lift() = 0;
   virtual void LetGo() = 0;
-  virtual bool MayMoveCamera(Vec2 finger) const { return true; }
 
   // The spot itself, or one beside it when the cleaner or its home is in the way.
   Vec3 ClearOfCleaner(Vec3 spot, const MinMaxData& area);

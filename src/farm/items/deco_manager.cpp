@@ -35,6 +35,8 @@ void Farm_DecoManager::CreateDecoObject(int item_no) {
     deco->GetItemID(item_no);
     deco->record = *record;
     deco->ChildObject = model;
+    deco->SetMoveX = record->DecoMovePosition.x;
+    deco->SetMoveZ = record->DecoMovePosition.z;
     deco->HungUpHight = record->DecoMovePosition.y;
     deco->SelfCollider->center = record->SetColliderData.Center;
     deco->SelfCollider->size = record->SetColliderData.Size;

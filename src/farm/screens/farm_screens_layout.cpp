@@ -22,7 +22,7 @@ void BuildFoodBar(Object& side, Farm_TutorialAnimation& lessons) {
   const auto bar = side.Add<Farm_FoodGenerateController>();
   const auto drawer = side.Add<CommonUI_DrawPull>();
   const auto shelf = Panel(side, "FoodBar", BottomRight(-236 + kTravel, 24, kWidth, 168));
-  bar->bar = drawer->FoodBarBackground = shelf->object();
+  drawer->FoodBarBackground = shelf->object();
   drawer->SetHideFoodBarPosX = RectOf(shelf).AnchoredPosition().x;
   drawer->SetShowFoodBarPosX = drawer->SetHideFoodBarPosX - kTravel;
 

@@ -28,6 +28,23 @@ const Command spot("spot", 3, 4, [](Driver&, const Words& words) {
   marker.SetPosition({Number(words[1]), words.size() > 3 ? Number(words[3]) : 0, Number(words[2])});
 });
 
+// spot-held NAME X Z, or spot-held NAME OBJECT: where a finger goes so that what it carries hangs over X Z, or over
+// the object, a quarter of the way back from the ground under the finger towards the camera.
+const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
+  constexpr float kDivisor = 4;
+  const Ref<Object> known = FindObject(words[0].text);
+  Object& marker = known ? *known : Object::Create(words[0].text);
+  const Vec3 eye = Rovo_CameraController::Instance->Cam->object().Position();
+  Vec3 held = words.size() > 2 ? Vec3(Number(words[1]), 0, Number(words[2])) : Vec3(0);
+  if (words.size() == 2) {
+    const Ref<Object> over = FindObject(words[1].text);
+    if (!over) Fail("there is no " + words[1].text);
+    held = over->Position();
+  }
+  const Vec3 ground = (kDivisor * held - eye) / (kDivisor - 1);
+  marker.SetPosition({ground.x, 0, ground.z});
+});
+
 // park-pig NO X Z: it stands there until something happens to it.
 const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
   PigSystem_PigController& pig = PigNo(words[0]);
@@ -39,6 +56,12 @@ const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
     pig.doIdle(true, 0);
     driver.Wait(0.1f);
   }
+});
+
+// walk-pig NO: it sets off on a walk of its own choosing.
+const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
+  PigNo(words[0]).doWalk();
+  driver.Wait(0.1f);
 });
 
 // squeeze-pig NO X Z: it is pushed there, as by other pigs, even where it may not walk.
