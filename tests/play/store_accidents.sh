@@ -25,7 +25,7 @@ living="(select count(*) from pig_data where isAlive = 1 and (place != 6 or no i
 shipment() {
   play "$1" "04 09:05" <<<'sql "delete from pig_data where no > 1"'
   lead=$to_map$'\ntap Buildings/Farm\nwait-scene FarmScene\nwait 1'
-  steps=$'drag Pig_1 Truck 0.8\ntap Btn_Shipment\ntap ShipmentMessage\nexpect Btn_ShipmentOk\n'$confirmed$'\ntap Btn_ShipmentOk'
+  steps=$'spot-held AtTruck Truck\ndrag Pig_1 AtTruck 0.8\ntap Btn_Shipment\ntap ShipmentMessage\nexpect Btn_ShipmentOk\n'$confirmed$'\ntap Btn_ShipmentOk'
   state="$living, $(setting point) - 50000 = (select sum(price) from pig_data where isAlive = 0)"
   before="1|" after="0|1"
 }
