@@ -17,7 +17,7 @@ namespace marl {
 namespace {
 
 constexpr float kGround = HuntScenePigGenerate::kGroundHeight;
-constexpr float kPigScale = 7;
+constexpr float kPigScale = 5;
 
 Object& BuildGround(const hunt::GroundLook& look) {
   Object& ground = SpawnModel(std::string("hunt/ground_") + look.model, nullptr, {0, kGround, 0});
@@ -56,11 +56,11 @@ Ref<HuntPigController> BuildPigHolder(Vec3 spot) {
   Object& holder = Object::Create("HuntPigRoot").SetPosition(spot).SetEuler({0, 180, 0});
   holder.Add<RigidBody>()->is_kinematic = true;
   // A little larger than the piglet, so that a shot that looks like a hit is one.
-  holder.Add<CapsuleCollider>(2.3f, 6.2f, CapsuleCollider::kAlongZ, Vec3(0, 2.1f, 0.3f));
+  holder.Add<CapsuleCollider>(1.65f, 4.45f, CapsuleCollider::kAlongZ, Vec3(0, 1.5f, 0.2f));
 
   const auto pig = holder.Add<HuntPigController>();
   pig->m_nav = holder.Add<NavAgent>();
-  pig->m_nav->radius = 2.2f;
+  pig->m_nav->radius = 1.6f;
   pig->m_nav->angular_speed = 260;
   pig->WalkSpeed = 5.5f;
   pig->RunSpeed = 12;
@@ -102,17 +102,20 @@ void BuildField() {
   Object& ground = Object::Create("Field").SetPosition({0, kGround, 0});
   ground.Add<NavSurface>("", Vec3(170, 0, 40), Vec3(0, 0, 49));
   const auto field = ground.Add<HuntScenePigGenerate>();
+  // The camera comes to rest some 27 behind where the arrow stops. An arrow that passes the pigs' back line is
+  // therefore called back at once, and their walk is shallow enough that the camera stays far enough in front of
+  // them to see each of them whole.
   field->left.x = -25;
   field->right.x = 25;
-  field->front.z = 37;
-  field->back.z = 60;
+  field->front.z = 38;
+  field->back.z = 54;
   field->L_forKanban.x = -16;
   field->R_forKanban.x = 16;
   field->l_Reset.x = -100;
   field->r_Reset.x = 100;
-  field->b_Reset.z = 100;
-  field->EscapeLeft = {-80, kGround, 52};
-  field->EscapeRight = {80, kGround, 54};
+  field->b_Reset.z = 56;
+  field->EscapeLeft = {-80, kGround, 48};
+  field->EscapeRight = {80, kGround, 51};
   field->InsScale = kPigScale;
   field->PigRoot = BuildPigHolder;
   field->PigBoard = BuildBoard;

@@ -2,6 +2,8 @@
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "hunt/aim_control.h"
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_scene_pig_generate.h"
@@ -65,6 +67,20 @@ const Command shoot("shoot", 1, 1, [](Driver& driver, const Words& words) {
 });
 
 const Command shoot_wide("shoot-wide", 0, 1, [](Driver& driver, const Words& words) {
+  if (!words.empty() && words[0].text == "among") {
+    // The ground by the back of the pigs' range, once no pig stands near the line there.
+    const HuntScenePigGenerate& field = *HuntScenePigGenerate::Instance;
+    const Vec3 place{0, HuntScenePigGenerate::kGroundHeight, field.back.z - 1};
+    const auto clear = [place, &field] {
+      const Vec3 from = AImControl::Instance->object().Position(), along = glm::normalize(place - from);
+      return std::ranges::none_of(field.PigList, [&](const auto& pig) {
+        const Vec3 body = pig->object().Position() - from;
+        const float ahead = glm::dot(body, along);
+        return ahead < glm::distance(place, from) + 4 && glm::length(body - along * ahead) < 4;
+      });
+    };
+    return Shoot(driver, [place] { return place; }, clear);
+  }
   const Vec3 place = words.empty() ? Vec3(2, -5, 24) : Vec3(0, 8, 100);  // the near grass, or over the back
   Shoot(driver, [place] { return place; }, [] { return true; });
 });
@@ -121,11 +137,55 @@ const Command watch_pigs("watch-hunt-pigs", 1, 1, [](Driver& driver, const Words
         seen.gait = pig->ran_value;
         seen.changed = now;
       }
-      if (glm::distance(place, seen.place) > 0.05f || pig->ran_value == HuntPigController::kStanding)
+      if (glm::distance(place, seen.place) > 0.25f || pig->ran_value == HuntPigController::kStanding) {
         seen.still_since = now;
-      seen.place = place;
+        seen.place = place;
+      }
       if (now - seen.still_since > 0.5) Fail("a pig trots on the spot");
     }
+  }
+});
+
+// The box around a pig's body, its arrow and stars left out.
+Bounds BodyOf(Object& pig) {
+  const auto renderers = pig.GetAllInChildren<SkinnedMeshRenderer>();
+  if (renderers.empty()) Fail("a pig has no body");
+  Vec3 low{1e9}, high{-1e9};
+  for (const auto& renderer : renderers) {
+    low = glm::min(low, renderer->WorldBounds().Min());
+    high = glm::max(high, renderer->WorldBounds().Max());
+  }
+  return Bounds::FromMinMax(low, high);
+}
+
+// watch-hunt-pigs-whole SECONDS: no hunt pig is, nor could walk, so near the camera that it could not be seen whole,
+// turned any way: the sphere around its body must fit into the view's height at its distance. Where a pig may walk
+// is the field's range, at the height of the pigs' bodies.
+const Command watch_pigs_whole("watch-hunt-pigs-whole", 1, 1, [](Driver& driver, const Words& words) {
+  const Camera& camera = *Camera::Main();
+  const HuntScenePigGenerate& field = *HuntScenePigGenerate::Instance;
+  const float tangent = std::tan(glm::radians(camera.field_of_view / 2));
+  const auto check = [&](Vec3 place, float radius, const char* how) {
+    const float distance = glm::distance(place, camera.object().Position()), nearest = radius / tangent;
+    if (distance < nearest) {
+      Fail(fmt::format("a pig {} {:.1f} from the camera, nearer than the {:.1f} that shows it whole", how, distance,
+                       nearest));
+    }
+  };
+  for (const double end = Time::Elapsed() + ParseDouble(words[0].text); Time::Elapsed() < end; driver.Step()) {
+    const auto pigs = FindNamed("HuntPigRoot(Clone)");
+    if (pigs.empty()) Fail("there are no pigs");
+    float radius = 0, height = 0;
+    for (const Ref<Object>& pig : pigs) {
+      const Bounds body = BodyOf(*pig);
+      check(body.center, glm::length(body.extents), "is");
+      radius = std::max(radius, glm::length(body.extents));
+      height = std::max(height, body.center.y - pig->Position().y);
+    }
+    const Vec3 eye = camera.object().Position();
+    check({std::clamp(eye.x, field.left.x, field.right.x), HuntScenePigGenerate::kGroundHeight + height,
+           std::clamp(eye.z, field.front.z, field.back.z)},
+          radius, "may walk");
   }
 });
 
