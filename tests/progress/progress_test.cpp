@@ -5,12 +5,14 @@
 #include "datastore/store_tools.h"
 #include "engine/platform/paths.h"
 #include "gamestate/other_data_manager.h"
+#include "gamestate/scene_names.h"
 #include "progress/board/board_popups.h"
 #include "progress/events/event_banner_manager.h"
 #include "progress/events/event_popup_controller.h"
 #include "progress/paper/page_turner.h"
 #include "progress/rewards/reward_popups.h"
 #include "tests/support/test_support.h"
+#include "ui/theme.h"
 
 namespace marl {
 namespace {
@@ -79,13 +81,36 @@ TEST_F(Progress, CountDownsRoundUp) {
   }
 }
 
-TEST(EventBanner, StandsOneHundredAndTwentyFiveHighInTheShapeOfItsPicture) {
-  const std::pair<Vec2, Vec2> kPictureToBanner[] = {
-      {{1000, 250}, {500, 125}}, {{345.5056f, 125}, {345.5056f, 125}}, {{691.0112f, 500}, {172.7528f, 125}}};
-  for (const auto& [picture, banner] : kPictureToBanner) {
-    const Vec2 size = Rovo_EventBannerManager::FitPicture(picture);
-    EXPECT_NEAR(size.x, banner.x, 0.01f) << picture.x;
-    EXPECT_EQ(size.y, banner.y);
+TEST_F(Progress, TheEventBannerStandsAtItsPlaceInTheShapeOfItsPicture) {
+  // The banner's middle, in the pixels of a screen 1080 high counted from its top left corner.
+  const struct {
+    Vec2 picture;
+    const char* scene;
+    Vec2 middle, size;
+  } kCases[] = {
+      {{1000, 250}, scene_name::kMap, {291.52f, 249.13f}, {500, 125}},
+      {{1000, 250}, scene_name::kFarm, {1139.03f, 81.36f}, {500, 125}},
+      {{345.5056f, 125}, scene_name::kMap, {201.4442f, 249.1281f}, {345.5056f, 125}},
+      {{691.0112f, 250}, scene_name::kSquare, {787.0757f, 81.35722f}, {345.5056f, 125}},
+      {{691.0112f, 500}, scene_name::kBook, {393.5379f, 81.35722f}, {172.7528f, 125}},
+  };
+  Object& canvas = theme::ScreenCanvas();
+  Object& holder = Object::Create("Banner");
+  holder.SetActive(false);  // stands alone, without the overlay
+  const auto banner = holder.Add<Rovo_EventBannerManager>();
+  BuildEventBanner(*banner, canvas);
+  for (const glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720)}) {
+    Screen::SetSize(screen.x, screen.y);
+    const float scale = screen.y / 1080.f;
+    for (const auto& c : kCases) {
+      banner->FitBanner(c.picture);
+      PlaceEventBanner(*banner, c.scene);
+      RunFrame();
+      const Rect place = ScreenRect(banner->EventBannerBtn->object()).value();
+      const Vec2 middle(place.Center().x, screen.y - place.Center().y);
+      EXPECT_NEAR(glm::distance(middle, c.middle * scale), 0, 0.02f) << screen.y << " " << c.picture.x << c.scene;
+      EXPECT_NEAR(glm::distance(place.Size(), c.size * scale), 0, 0.02f) << screen.y << " " << c.picture.x;
+    }
   }
 }
 

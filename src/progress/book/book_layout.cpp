@@ -144,8 +144,15 @@ void BuildBookScene() {
   book->curl = AddPageCurl(Group(desk, "Pages", Center(0, 8, kSpreadSize.x, kSpreadSize.y)), {1024, 576});
   book->now_spread = BuildSpread(*book->curl->now);
   book->next_spread = BuildSpread(*book->curl->next);
-  for (int i = 0; i < kKindsPerSpread; ++i)
-    book->now_spread->cells[i].root->Add<TapGesture>()->tapped.Add(book, [book, i] { book->Open(i); });
+  for (int i = 0; i < kKindsPerSpread; ++i) {
+    Object& cell = *book->now_spread->cells[i].root;
+    cell.Add<TapGesture>()->tapped.Add(book, [book, i] { book->CellTapped(i); });
+    // The page's own drag turns the paper; the cell's only watches, to know that it was dragged.
+    const auto drag = cell.Add<DragGesture>();
+    drag->shares_pointers = true;
+    drag->began.Add(book, [book, i] { book->CellDragged(i); });
+    cell.Add<ReleaseGesture>()->released.Add(book, [book, i] { book->CellReleased(i); });
+  }
 
   book->LeftFlipBut = RoundButton(desk, "Btn_PreviousPage", kMain, "theme/arrow_left", BottomLeft(64, 14, 112, 112));
   book->RightFlipBut = RoundButton(desk, "Btn_NextPage", kMain, "theme/arrow_right", BottomRight(-64, 14, 112, 112));

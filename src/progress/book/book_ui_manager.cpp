@@ -138,6 +138,17 @@ void BookUIManager::CheckAccieve(int page_no) {
                        KindsOnPage(PigStarInfo_List, 2 * page_no + 1));
 }
 
+void BookUIManager::CellReleased(int order) {
+  // A finger lifted after a drag is that drag's closing tap: it only clears the mark, as a tap would.
+  if (std::exchange(m_block[order], false)) LetGo();
+}
+
+void BookUIManager::CellTapped(int order) {
+  if (Touch::Count() > 1) return;
+  if (std::exchange(m_block[order], false)) return LetGo();
+  Open(order);
+}
+
 void BookUIManager::Open(int order) {
   const int position = order + kKindsPerSpread * CurPageIndex;
   if (Touch::Count() > 1 || position >= std::ssize(PigStarInfo_List)) return;

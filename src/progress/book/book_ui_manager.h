@@ -24,6 +24,10 @@ class BookUIManager : public PageTurner {
   void OnTabPressed(int book);
   // Opens the card of a cell of the open spread.
   void Open(int order);
+  // A cell's own touches. A drag that starts on a cell turns the page, and the tap that closes it opens nothing.
+  void CellDragged(int order) { m_block[order] = true; }
+  void CellReleased(int order);
+  void CellTapped(int order);
 
   int BookPages() const override { return (std::ssize(PigStarInfo_List) + kKindsPerSpread - 1) / kKindsPerSpread; }
   void SetTotalPageAngle(float angle) override;
@@ -53,6 +57,7 @@ class BookUIManager : public PageTurner {
   int TempBookIndex = 0;
   std::set<std::pair<int, int>> BookPageCheckDictionary;  // book and spread
   float PointPressTime = 0;
+  std::array<bool, kKindsPerSpread> m_block{};  // the cell was dragged since its last tap
 };
 
 void BuildBookScene();

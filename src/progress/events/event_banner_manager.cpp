@@ -22,9 +22,18 @@ void Rovo_EventBannerManager::StartEventBanner() {
   if (!event_about) return;
   Events::SetEventBanner(event_about->event_no, picture, [self = Ref(this)] {
     if (!self || RectOf(self->picture).Size().y <= 0) return;
-    self->size = FitPicture(RectOf(self->picture).Size());
+    self->FitBanner(RectOf(self->picture).Size());
     RectOf(self->picture).Place(Placement::Stretch());
   });
+}
+
+void Rovo_EventBannerManager::FitBanner(Vec2 native_size) {
+  constexpr float kUsualWidth = 345.5056f;
+  const Vec2 size = FitPicture(native_size);
+  const float widening = size.x / kUsualWidth;
+  eventMapImageX = 201.4442f * widening;
+  eventOtherImageX = 787.0757f * widening;
+  RectOf(EventBannerBtn).SetSizeDelta(size);
 }
 
 Vec2 Rovo_EventBannerManager::FitPicture(Vec2 native_size) {

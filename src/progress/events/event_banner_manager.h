@@ -33,11 +33,15 @@ class Rovo_EventBannerManager : public Rovo_SingletonObject<Rovo_EventBannerMana
  public:
   // The banner stands 125 high in the shape of its picture; until one has come, the stand-in has a usual shape.
   static Vec2 FitPicture(Vec2 native_size);
-  Vec2 size{345.5056f, 125};
+  // Takes the size of a picture that has come, and where that size puts the banner.
+  void FitBanner(Vec2 native_size);
+  // The middle of the banner, right and down from the screen's top left corner; a wider picture stands further in.
+  float eventMapImageX = 0, eventOtherImageX = 0;
+  static constexpr float kMapImageY = -249.1281f, kOtherImageY = -81.35722f;
 };
 
 void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent);
-// Moves it to where the scene has room.
+// Moves it to the scene's place.
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene);
 
 }  // namespace marl

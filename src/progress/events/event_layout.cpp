@@ -30,8 +30,10 @@ PopupWith<EventDetailPanel> DetailPanel(Object& parent, std::string name, Vec2 s
 }  // namespace
 
 void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent) {
-  Object& banner = Hidden(Group(parent, "Btn_EventBanner"));
-  banner.SetAsFirstSibling();
+  // Placed by its middle from the top left corner; until a picture comes, the stand-in has the usual shape.
+  const Placement place{anchor::kTopLeft, anchor::kTopLeft, anchor::kCenter, Vec2(0), {345.5056f, 125}};
+  // In front of the title bars, which its place crosses in some scenes.
+  Object& banner = Hidden(Group(parent, "Btn_EventBanner", place));
   manager.EventBannerBtn = Tappable(banner, [manager = Ref(&manager)] { manager->ControlEventBanner(); });
   manager.picture = Icon(banner, "progress/rosette");
   manager.EventScoreText = Named("EventScore", Tag(banner, "", Bottom(0, -32, 210, 48), kGo));
@@ -40,11 +42,10 @@ void BuildEventBanner(Rovo_EventBannerManager& manager, Object& parent) {
 }
 
 void PlaceEventBanner(Rovo_EventBannerManager& manager, const std::string& scene) {
-  // Under the owner's status where the top strip is full, else at its right; a wider picture reaches further in.
-  const bool strip_is_full = scene == scene_name::kFarm || scene == scene_name::kSquare;
-  const Vec2 size = manager.size;
+  const bool on_map = scene == scene_name::kMap;
   RectOf(manager.EventBannerBtn)
-      .Place(strip_is_full ? TopLeft(28, -150, size.x, size.y) : TopRight(-262, -12, size.x, size.y));
+      .SetAnchoredPosition(on_map ? Vec2(manager.eventMapImageX, Rovo_EventBannerManager::kMapImageY)
+                                  : Vec2(manager.eventOtherImageX, Rovo_EventBannerManager::kOtherImageY));
 }
 
 Ref<EventPopupController> BuildEventPopup(Object& parent) {

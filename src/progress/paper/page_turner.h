@@ -65,6 +65,7 @@ class PageTurner : public Component {
   void BeginTurning();
   void StopTurning() { turn_.Kill(); }
   void CheckCurrentPage();
+  void LetGo() { isFliping = false; }  // lets the page settle
   // Whether what lies on the pages takes taps; not while a page is turned for the player.
   virtual void ControlCollider(bool takes_taps) {}
 

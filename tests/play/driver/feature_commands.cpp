@@ -33,7 +33,18 @@ const Command open_buy("open-buy", 2, 3, [](Driver&, const Words& words) {
                                         needed ? Noting("used") : nullptr, needed ? Number(words, 2) : 1);
 });
 
-const Command open_ad("open-ad", 1, 1, [](Driver&, const Words& words) {
+// `open-ad rewarded|interstitial`; `open-ad rewarded waiting`: the reward's handler waits 2 s behind a popup of its
+// own, as one that asks a server would.
+const Command open_ad("open-ad", 1, 2, [](Driver&, const Words& words) {
+  if (words.size() == 2) {
+    return Ads().StartAdMovie(
+        [] {
+          Noting("reward")();
+          Messages().ShowLoading();
+          Ads().DelaySeconds(2, [] { Messages().CloseNoButtonInfo(); });
+        },
+        Noting("none"));
+  }
   if (words[0].text == "rewarded") return Ads().StartAdMovie(Noting("reward"), Noting("none"));
   Ads().StartInterstitialAd(Noting("after"));
 });
