@@ -218,12 +218,15 @@ class Library {
   GlyphPicture Draw(int face, uint32_t id) {
     const Face& opened = Open(face);
     FT_Face outlines = opened.outlines;
-    // Without colour, FreeType turns a coloured picture into grey levels of ink.
-    if (!outlines || FT_Load_Glyph(outlines, id, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
+    const bool is_picture = opened.bitmap_scale != 1;
+    const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_NO_HINTING | (is_picture ? FT_LOAD_COLOR : 0);
+    if (!outlines || FT_Load_Glyph(outlines, id, flags) != 0) return {};
     FT_GlyphSlotRec slot = *outlines->glyph;
-    if (slot.bitmap.width == 0 || slot.bitmap.rows == 0 || slot.bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
-    std::vector<uint8_t> scaled;
-    if (opened.bitmap_scale != 1) ScalePicture(slot, opened.bitmap_scale, scaled);
+    if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
+    std::vector<uint8_t> ink, scaled;
+    if (slot.bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) InkOfPicture(slot, ink);
+    if (slot.bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+    if (is_picture) ScalePicture(slot, opened.bitmap_scale, scaled);
 
     const auto texels = [](unsigned pixels) {
       return (static_cast<int>(pixels) + kOversampling - 1) / kOversampling + 2 * kSpreadTexels;
@@ -253,6 +256,26 @@ class Library {
             .uv_min = Vec2(corner.x, corner.y + height) / float{kPageSize},
             .uv_max = Vec2(corner.x + width, corner.y) / float{kPageSize},
             .extra_weight = kFaceFiles[face].extra_weight};
+  }
+
+  // A coloured picture as one ink: its shape solid, its dark details cut out, as a stamp would print it.
+  static void InkOfPicture(FT_GlyphSlotRec& slot, std::vector<uint8_t>& pixels) {
+    constexpr float kHole = 0.15f, kSolid = 0.4f;
+    FT_Bitmap& bitmap = slot.bitmap;
+    pixels.assign(static_cast<size_t>(bitmap.width) * bitmap.rows, 0);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      for (unsigned x = 0; x < bitmap.width; ++x) {
+        const uint8_t* bgra = bitmap.buffer + y * bitmap.pitch + x * 4;
+        if (bgra[3] == 0) continue;
+        // The channels come multiplied by the alpha.
+        const float lightness = (0.0722f * bgra[0] + 0.7152f * bgra[1] + 0.2126f * bgra[2]) / bgra[3];
+        const float cover = bgra[3] / 255.f * std::clamp((lightness - kHole) / (kSolid - kHole), 0.f, 1.f);
+        pixels[static_cast<size_t>(y) * bitmap.width + x] = static_cast<uint8_t>(std::lround(cover * 255));
+      }
+    }
+    bitmap.pitch = static_cast<int>(bitmap.width);
+    bitmap.buffer = pixels.data();
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
   }
 
   // Resamples the slot's bitmap into `pixels`, and points the slot at them.
