@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kOpenDelay = 0.75f, kIgnoreTapSeconds = 0.5f;
 constexpr int kWelcomeText = 78, kAskNameText = 79, kNextText = 82;
-constexpr int kOkText = 9;  // "overlay"
+// The last button says the same in every language.
+constexpr const char* kLastButton = "OK";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void Loading_PelmoPopopController::ShowNextMessage() {
   if (messages_.empty() || messages_.front().empty()) return ClosePopup();
   message_text->SetText(messages_.front());
   messages_.pop_front();
-  button_text->SetText(messages_.empty() ? Tr("overlay", kOkText) : Tr("loading", kNextText));
+  button_text->SetText(messages_.empty() ? kLastButton : Tr("loading", kNextText));
   DelaySeconds(kIgnoreTapSeconds, [this] { can_tap_ = true; });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/input/devices.h"
 #include "engine/render/render.h"
+#include "tests/support/test_support.h"
 
 namespace marl {
 namespace {
@@ -240,7 +241,15 @@ TEST_F(CanvasTest, AnInputFieldEditsFiltersAndEnds) {
   input::TypeText("9");
   input::PressBack();
   RunFor(0.1f);
-  EXPECT_THAT(ended, ElementsAre("豚abc<b", "12", "12"));
+
+  // A character that no font draws is still typed, and shows as a box.
+  field->content = InputField::Content::kAny;
+  Tap(box);
+  input::TypeText("a\U000F5678");
+  input::PressKey(EditKey::kEnter);
+  RunFor(0.1f);
+  EXPECT_THAT(ended, ElementsAre("豚abc<b", "12", "12", "a\U000F5678"));
+  EXPECT_THAT(TakeLoggedErrors(), ElementsAre(testing::HasSubstr("U+F5678")));
 }
 
 TEST_F(CanvasTest, ASecretIsNeitherShownNorCopied) {

@@ -51,7 +51,7 @@ TEST(TextLayout, BestFitShrinksRatherThanSplittingAWord) {
   EXPECT_THAT(layout.extent.x, testing::AllOf(testing::Le(200), testing::Gt(190)));
 }
 
-TEST(Fonts, HanFormsFollowTheRegionAndAMissingGlyphIsAnError) {
+TEST(Fonts, HanFormsFollowTheRegionPicturesHaveAFaceAndAMissingGlyphIsAnError) {
   std::set<int> faces;
   using enum fonts::Region;
   for (const auto region : {kKorea, kSimplifiedChinese, kTraditionalChinese, kJapan}) {
@@ -60,6 +60,12 @@ TEST(Fonts, HanFormsFollowTheRegionAndAMissingGlyphIsAnError) {
     fonts::Shape(U"∞：？、高級★");
   }
   EXPECT_EQ(faces.size(), 4);
+  // A face of pictures in fixed sizes is drawn to fill the place that shaping gives it.
+  const fonts::Glyph pig = fonts::Shape(U"🐷").at(0);
+  const fonts::GlyphPicture& picture = fonts::PictureOf(pig.face, pig.id);
+  EXPECT_GE(picture.page, 0);
+  const float spread = 2.f * fonts::kSpreadTexels / fonts::kTexelsPerEm;
+  EXPECT_NEAR(picture.max.x - picture.min.x - spread, pig.advance, 0.1f);
   EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
   fonts::Shape(U"\U000F1234");
   EXPECT_THAT(TakeLoggedErrors(), ElementsAre(testing::HasSubstr("U+F1234")));

@@ -26,17 +26,20 @@ struct FaceFile {
 constexpr int kMainFace = 0;
 constexpr int kFirstRegionalFace = 1;  // Followed by the others in the order of `Region`.
 constexpr int kSymbolFace = 5;
-constexpr std::array<FaceFile, 6> kFaceFiles{{
+constexpr int kPictureFace = 6;
+constexpr std::array<FaceFile, 7> kFaceFiles{{
     {kMainPath, 0, 0},
     {kCjkPath, 0, 0.006f},
     {kCjkPath, 1, 0.006f},
     {kCjkPath, 2, 0.006f},
     {kCjkPath, 3, 0.006f},
     {kSymbolPath, 0, 0},
+    {kEmojiPath, 0, 0},
 }};
 constexpr int kShapingScale = 1024;
 constexpr int kOversampling = 2;
 constexpr float kFar = 1e12f;
+constexpr int kDrawnPixelsPerEm = kTexelsPerEm * kOversampling;
 
 // One row or column of the squared Euclidean distance transform: the lower envelope of parabolas.
 void TransformLine(float* cells, int count, int stride) {
@@ -115,7 +118,7 @@ class Library {
     const int regional = kFirstRegionalFace + static_cast<int>(region);
     // The main face draws Han characters in their Japanese forms.
     const int first = region != Region::kJapan && IsEastAsian(c) ? regional : kMainFace;
-    for (const int index : {first, kMainFace, regional, kSymbolFace}) {
+    for (const int index : {first, kMainFace, regional, kSymbolFace, kPictureFace}) {
       const Face& face = Open(index);
       if (face.outlines && FT_Get_Char_Index(face.outlines, c) != 0) return index;
     }
@@ -166,6 +169,7 @@ class Library {
     bool tried = false;
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
+    float bitmap_scale = 1;  // For a face of pictures at fixed sizes: drawn pixels per picture pixel.
   };
 
   const Face& Open(int index) {
@@ -177,7 +181,17 @@ class Library {
       face.outlines = nullptr;
       return face;
     }
-    FT_Set_Pixel_Sizes(face.outlines, 0, kTexelsPerEm * kOversampling);
+    if (FT_IS_SCALABLE(face.outlines) || face.outlines->num_fixed_sizes == 0) {
+      FT_Set_Pixel_Sizes(face.outlines, 0, kDrawnPixelsPerEm);
+    } else {
+      // The largest pictures, scaled to the size that outlines are drawn at.
+      int largest = 0;
+      for (int i = 1; i < face.outlines->num_fixed_sizes; ++i) {
+        if (face.outlines->available_sizes[i].y_ppem > face.outlines->available_sizes[largest].y_ppem) largest = i;
+      }
+      FT_Select_Size(face.outlines, largest);
+      face.bitmap_scale = kDrawnPixelsPerEm / (static_cast<float>(face.outlines->available_sizes[largest].y_ppem) / 64);
+    }
     hb_blob_t* blob = hb_blob_create_from_file(file.path);
     hb_face_t* tables = hb_face_create(blob, file.index);
     face.shaper = hb_font_create(tables);
@@ -202,10 +216,17 @@ class Library {
   }
 
   GlyphPicture Draw(int face, uint32_t id) {
-    FT_Face outlines = Open(face).outlines;
-    if (!outlines || FT_Load_Glyph(outlines, id, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
-    const FT_GlyphSlotRec& slot = *outlines->glyph;
+    const Face& opened = Open(face);
+    FT_Face outlines = opened.outlines;
+    const bool is_picture = opened.bitmap_scale != 1;
+    const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_NO_HINTING | (is_picture ? FT_LOAD_COLOR : 0);
+    if (!outlines || FT_Load_Glyph(outlines, id, flags) != 0) return {};
+    FT_GlyphSlotRec slot = *outlines->glyph;
     if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
+    std::vector<uint8_t> ink, scaled;
+    if (slot.bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) InkOfPicture(slot, ink);
+    if (slot.bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+    if (is_picture) ScalePicture(slot, opened.bitmap_scale, scaled);
 
     const auto texels = [](unsigned pixels) {
       return (static_cast<int>(pixels) + kOversampling - 1) / kOversampling + 2 * kSpreadTexels;
@@ -235,6 +256,56 @@ class Library {
             .uv_min = Vec2(corner.x, corner.y + height) / float{kPageSize},
             .uv_max = Vec2(corner.x + width, corner.y) / float{kPageSize},
             .extra_weight = kFaceFiles[face].extra_weight};
+  }
+
+  // A coloured picture as one ink: its shape solid, its dark details cut out, as a stamp would print it.
+  static void InkOfPicture(FT_GlyphSlotRec& slot, std::vector<uint8_t>& pixels) {
+    constexpr float kHole = 0.15f, kSolid = 0.4f;
+    FT_Bitmap& bitmap = slot.bitmap;
+    pixels.assign(static_cast<size_t>(bitmap.width) * bitmap.rows, 0);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      for (unsigned x = 0; x < bitmap.width; ++x) {
+        const uint8_t* bgra = bitmap.buffer + y * bitmap.pitch + x * 4;
+        if (bgra[3] == 0) continue;
+        // The channels come multiplied by the alpha.
+        const float lightness = (0.0722f * bgra[0] + 0.7152f * bgra[1] + 0.2126f * bgra[2]) / bgra[3];
+        const float cover = bgra[3] / 255.f * std::clamp((lightness - kHole) / (kSolid - kHole), 0.f, 1.f);
+        pixels[static_cast<size_t>(y) * bitmap.width + x] = static_cast<uint8_t>(std::lround(cover * 255));
+      }
+    }
+    bitmap.pitch = static_cast<int>(bitmap.width);
+    bitmap.buffer = pixels.data();
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+  }
+
+  // Resamples the slot's bitmap into `pixels`, and points the slot at them.
+  static void ScalePicture(FT_GlyphSlotRec& slot, float scale, std::vector<uint8_t>& pixels) {
+    const FT_Bitmap source = slot.bitmap;
+    const int width = std::max(1, static_cast<int>(std::lround(source.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(source.rows * scale)));
+    pixels.assign(static_cast<size_t>(width) * height, 0);
+    const auto at = [&](int x, int y) {
+      x = std::clamp(x, 0, static_cast<int>(source.width) - 1);
+      y = std::clamp(y, 0, static_cast<int>(source.rows) - 1);
+      return static_cast<float>(source.buffer[y * source.pitch + x]);
+    };
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / scale - 0.5f,
+                    v = (static_cast<float>(y) + 0.5f) / scale - 0.5f;
+        const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+        const float fx = u - static_cast<float>(x0), fy = v - static_cast<float>(y0);
+        const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+        const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+        pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(std::lround(top + (bottom - top) * fy));
+      }
+    }
+    slot.bitmap.width = width;
+    slot.bitmap.rows = height;
+    slot.bitmap.pitch = width;
+    slot.bitmap.buffer = pixels.data();
+    slot.bitmap_left = static_cast<int>(std::lround(slot.bitmap_left * scale));
+    slot.bitmap_top = static_cast<int>(std::lround(slot.bitmap_top * scale));
   }
 
   FT_Library freetype_ = nullptr;

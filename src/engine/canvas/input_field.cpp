@@ -160,7 +160,8 @@ bool InputField::Accepts(char32_t c) const {
   const bool signed_number = content == Content::kInteger || content == Content::kDecimal;
   if (signed_number && caret_ == 0 && text_.starts_with(U'-')) return false;
   switch (content) {
-    case Content::kAny: return c == U'\n' ? multiline : c >= U' ' && c != 0x7F && fonts::CanDraw(c);
+    // What no font can draw is still typed: the name checks count it.
+    case Content::kAny: return c == U'\n' ? multiline : c >= U' ' && c != 0x7F;
     case Content::kAlphanumeric: return digit || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     default:
       return digit || (signed_number && c == U'-' && caret_ == 0) ||

@@ -81,8 +81,7 @@ void BuyItemPopupController::CreateBuyItemPopup(int kind, int type, Action handl
   }
   const int count = kind == Common::ITEM && ware.buytype == kByCount ? item_num : 1;
   regist_input_field->SetText(std::to_string(count));
-  item_name_text->SetText(ware.name);
-  item_info_text->SetText(FormatGrouped(ware.price) + "pt");
+  item_info_text->SetText(ware.name + "\n" + FormatGrouped(int64_t{ware.price} * count) + "pt");
   detail_text->SetText(ware.about);
   current_num_text->object().SetActive(ware.buytype == kByCount);
   current_num_text->SetText(Tr("center", kHeld, FormatGrouped(ware.held)));

@@ -23,7 +23,7 @@ class BuyItemPopupController : public Component {
 
   // Set by the layout
   Ref<Image> item_image;
-  Ref<Text> item_name_text, item_info_text, detail_text, current_num_text, total_price_text, purchase_button_text;
+  Ref<Text> item_info_text, detail_text, current_num_text, total_price_text, purchase_button_text;
   Ref<InputField> regist_input_field;
   Ref<Object> input_num_area;
 

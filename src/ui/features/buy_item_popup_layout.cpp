@@ -8,19 +8,18 @@ Ref<BuyItemPopupController> BuildBuyItemPopup(Object& parent) {
   using Buy = BuyItemPopupController;
   const auto popup = Popup<Buy>(parent, {.name = "BuyItemPopup",
                                          .size = {1260, 800},
-                                         .title = "",
                                          .close = &Buy::ClosePopup,
                                          .buttons = {Main("Btn_Buy", "", &Buy::BuyItem)}});
-  popup->item_name_text = popup.title;
   popup->purchase_button_text = CaptionOf(popup.buttons[0]);
 
   Object& frame = PlateOf(FramedPicture(popup.body, {}, TopLeft(0, 0, 380, 380)));
   Rays(frame, Size(600, 600), WithAlpha(kWhite, 0.55f));
   popup->item_image = Icon(frame, {}, Fill(56));
-  popup->item_info_text =
-      Named("Price", Price(Pill(popup.body, "PriceTag", TopLeft(30, -340, 320, 84), kWhite), Fill({20, 14})));
+  // The name over the price.
+  popup->item_info_text = Named("Price", Label(Pill(popup.body, "PriceTag", TopLeft(0, -400, 380, 150), kWhite), "",
+                                               Fill({20, 10}), {.size = 40}));
   popup->current_num_text =
-      Named("Held", Label(popup.body, "", TopLeft(0, -440, 380, 64), {.size = 34, .color = kQuiet}));
+      Named("Held", Label(popup.body, "", TopLeft(0, -560, 380, 64), {.size = 34, .color = kQuiet}));
 
   Object& column = Column(popup.body, Fill({420, 0, 0, 0}), {.gap = 16});
   const auto about = Well(column, "About", Height(250));

@@ -48,12 +48,12 @@ void BuildCard(PigModalPanelController& panel) {
   const PopupFrame card = Popup(panel, {.name = "ArrivalCard",
                                         .size = {1300, 800},
                                         .title = "",
-                                        .buttons = {Info("Btn_Auction", ""), Main("Btn_TakeHome", "")}});
+                                        .buttons = {Main("Btn_TakeHome", ""), Info("Btn_Auction", "")}});
   panel.arrival_panel = Hidden(card.root);
   Rays(card.root, Size(2200, 2200), Rgb(0xfff3b8))->object().SetAsFirstSibling();
   panel.TitleText = card.title;
-  panel.auction_button_text = CaptionOf(panel.auction_button = card.buttons[0]);
-  panel.arrival_button_text = CaptionOf(panel.arrival_button = card.buttons[1]);
+  panel.arrival_button_text = CaptionOf(panel.arrival_button = card.buttons[0]);
+  panel.auction_button_text = CaptionOf(panel.auction_button = card.buttons[1]);
 
   panel.PigRawImg = Meadow(card.body, TopLeft(0, 0, 520, 520));
   const auto medallion = Pill(card.body, "Sex", TopLeft(404, -404, 104, 104), kWhite);

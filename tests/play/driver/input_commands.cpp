@@ -139,11 +139,14 @@ const Command scroll_to("scroll-to", 1, 1, [](Driver& driver, const Words& words
   Fail("the wheel does not bring it into view");
 });
 
-const Command type("type", 1, 1, [](Driver& driver, const Words& words) {
+// `type "2" open` leaves the field taking text, as a player does who goes straight on to a button.
+const Command type("type", 1, 2, [](Driver& driver, const Words& words) {
   if (!driver.WaitUntil(Keyboard::IsTyping)) Fail("no field is taking text");
+  const bool stays_open = words.size() > 1;
+  if (stays_open && words[1].text != "open") Fail("after the text only \"open\" may follow");
   input::PressKey(EditKey::kSelectAll);
   words[0].text.empty() ? input::PressKey(EditKey::kDelete) : input::TypeText(words[0].text);
-  input::PressKey(EditKey::kEnter);
+  if (!stays_open) input::PressKey(EditKey::kEnter);
   driver.WaitUntil(input::IsIdle);
   driver.Step();
 });
