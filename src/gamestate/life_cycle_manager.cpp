@@ -44,11 +44,14 @@ bool StartTruck(RentalStatus ready, RentalStatus under_way, void (gamestate::Upc
   PigDataManager& pigs = PigDataManager::GetInstance();
   // A pig whose record is gone still has its trip, only without a passenger, so that its status moves on.
   const std::vector<int> waiting = pigs.GetRentalPigStatusArrayForTruckAnimation(ready);
-  return !waiting.empty() && IgnoreErrors([&] {
+  if (waiting.empty()) return false;
+  // A trip that fails to start is passed over; the other kind of trip still waits for a later visit.
+  IgnoreErrors([&] {
     const int pig_no = Random().Pick(waiting);
     (upcalls().*drive)(pig_no);
     pigs.SetRentalPigStatusForTruckAnimation(pig_no, under_way);
   });
+  return true;
 }
 
 void StartRentalTruck() {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <stdexcept>
 
 #include "datastore/store_tools.h"
 #include "engine/base/random.h"
@@ -38,6 +39,7 @@ class FakeScreens : public gamestate::Upcalls {
 
   int loading = 0;
   int notice_badge = 0;
+  bool truck_stalls = false;
   ContentState content = ContentState::kCurrent;
   WebPage page;
 
@@ -71,7 +73,10 @@ class FakeScreens : public gamestate::Upcalls {
   void ShowRankupBonusPopup(int rank, Action handler) override { Open(handler, "rank bonus {}", rank); }
   void CheckContent(std::function<void(ContentState)> done) override { done(content); }
   void ShowContentError() override { shown_.push_back("content error"); }
-  void StartRentGoOutTruck(int pig_no) override { shown_.push_back(fmt::format("truck takes {}", pig_no)); }
+  void StartRentGoOutTruck(int pig_no) override {
+    if (truck_stalls) throw std::runtime_error("the truck does not start");
+    shown_.push_back(fmt::format("truck takes {}", pig_no));
+  }
   void StartRentBackTruck(int pig_no) override { shown_.push_back(fmt::format("truck brings {}", pig_no)); }
 
  private:

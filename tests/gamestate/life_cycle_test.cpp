@@ -136,6 +136,20 @@ TEST_F(LifeCycle, APigWhoseRecordIsGoneStillHasItsTripOnce) {
   }
 }
 
+TEST_F(LifeCycle, OneTripALoadAndDeparturesFirst) {
+  using enum PigDataManager::RentalStatus;
+  const int leaving = AddPig({.bType = 1, .nType = 1, .place = PigPlace::RENT}).no;
+  const int coming = AddPig({.bType = 1, .nType = 1, .place = PigPlace::RENT}).no;
+  pigs().SetRentalPigStatusForTruckAnimation(leaving, READY_DEPARTURE);
+  pigs().SetRentalPigStatusForTruckAnimation(coming, READY_COMEBACK);
+  screens_.truck_stalls = true;
+  EXPECT_EQ(Visit("MapScene"), "end of chain");
+  EXPECT_EQ(pigs().GetRentalPigStatusForTruckAnimation(coming), READY_COMEBACK);
+  screens_.truck_stalls = false;
+  EXPECT_EQ(Visit("MapScene"), fmt::format("end of chain; truck takes {}", leaving));
+  EXPECT_EQ(Visit("MapScene"), fmt::format("end of chain; truck brings {}", coming));
+}
+
 TEST_F(LifeCycle, TheBackupIsSwappedInWholeAndNeverMissing) {
   const paths::Path folder = paths::PersistentData();
   Await(LifeCycleManager::BackupUserData());

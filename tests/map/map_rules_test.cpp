@@ -14,6 +14,16 @@ TEST(CropScreen, TimesNeitherWrapNorGoNegative) {
   EXPECT_EQ(Map_UImanager::ReturnHHMMSS(100 * 3600), "100:00:00");
 }
 
+TEST(CropScreen, APopupPastTheEdgePullsTheCameraByThePixelsOfAScreen1080High) {
+  const struct {
+    float overshoot, screen_height, step;
+  } kCases[] = {{300, 1080, 0.3f}, {200, 720, 0.3f}, {5, 1080, 0.02f}, {2000, 1080, 1}, {800, 720, 1}};
+  for (const auto& c : kCases) {
+    EXPECT_NEAR(Map_UImanager::PopupNudge(c.overshoot, c.screen_height), c.step, 1e-5f)
+        << c.overshoot << " at " << c.screen_height;
+  }
+}
+
 TEST(MapDates, AnUnreadableOneEndsABuildingAndBeginsAPairing) {
   Clock::Set(DateTime(2030, 3, 4, 10));
   EXPECT_EQ(Map_UImanager::PastGmtOverTimeCheck("2030-03-04 11:00:00"), 3600);

@@ -138,6 +138,31 @@ TEST_F(Trade, OnlyAnAcceptedBidCostsPointsAndASecondOneKeepsTheFirstStake) {
   EXPECT_EQ(RunUserSql("SELECT value FROM notice_info WHERE notice_type = 7"), "2000");
 }
 
+TEST_F(Trade, AWithdrawnPigIsReportedBackOnlyWhenItHasRoomOnTheFarm) {
+  const auto exhibit = [] {
+    const int no = AddPig({.bType = 1, .nType = 1, .place = PigPlace::AUCTION}).no;
+    RunUserSql(fmt::format("INSERT INTO exhibit_auction_list (pigNo, bidcount, status) VALUES ({}, 0, 0)", no));
+    return no;
+  };
+  const int waits = exhibit();
+  while (!pigs().IsFarmFull()) AddPig({.bType = 1, .nType = 1});
+  TakePaths();
+  EXPECT_TRUE(Await(auction::Del_auction_exhibit(waits)).must_wait);
+  EXPECT_EQ(TakePaths(), "/auction.php");
+  EXPECT_EQ(Store().GetPigData(waits)->place, PigPlace::WAIT_ARRIVAL);
+  EXPECT_EQ(pigs().GetWaitPiglet().size(), 1);
+
+  Give(8);
+  const int comes = exhibit();
+  Pass(kHour);
+  const auction::WithdrawalOutcome home = Await(auction::Del_auction_exhibit(comes));
+  EXPECT_FALSE(home.must_wait || home.error);
+  EXPECT_EQ(TakePaths(), "/auction.php /bye.php");
+  EXPECT_EQ(Store().GetPigData(comes)->place, PigPlace::FARM);
+  EXPECT_EQ(Store().GetPigData(comes)->arrival, gamestate::UtcNowText());
+  EXPECT_EQ(RunUserSql("SELECT COUNT(*) FROM exhibit_auction_list"), "0");
+}
+
 TEST_F(Trade, AnOfferThatTheServerDoesNotConfirmIsTakenBack) {
   const PigData pig = AddPig({.bType = 1, .nType = 1, .isOffer = 1});
   Store().SetPigIsOffer(pig.no, 1);

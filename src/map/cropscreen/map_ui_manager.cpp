@@ -83,11 +83,15 @@ void Map_UImanager::KeepPopupOnScreen() {
   CameraPinchZoom& camera = *CameraPinchZoom::instance;
   const Rect view = camera.theCamera->PixelRect();
   const Vec2 below = view.Min() - popup->Min(), above = popup->Max() - view.Max();
-  const auto step = [](float overshoot) { return std::clamp(overshoot * 0.001f, 0.02f, 1.f); };
+  const auto step = [height = Screen::Height()](float overshoot) { return PopupNudge(overshoot, height); };
   if (below.x > 0) camera.CamLeft(step(below.x));
   if (above.x > 0) camera.CamRight(-step(above.x));
   if (below.y > 0) camera.CamDown(step(below.y));
   if (above.y > 0) camera.CamUp(-step(above.y));
+}
+
+float Map_UImanager::PopupNudge(float overshoot, float screen_height) {
+  return std::clamp(CameraPinchZoom::ReferencePixels(overshoot, screen_height) * 0.001f, 0.02f, 1.f);
 }
 
 // Seeds
@@ -125,7 +129,10 @@ void Map_UImanager::StartPlantingTutorial() {
   for (const auto& obstacle : director.ObstacleControllerList) {
     if (obstacle) obstacle->col->SetEnabled(true);
   }
-  for (const auto& plot : director.LandOrderObject) plot->ResetMat(true);
+  for (const auto& plot : director.LandOrderObject) {
+    plot->col->SetEnabled(true);
+    plot->ResetMat(true);
+  }
 }
 
 Task<> PlantingTutorial::ShowSteps() {

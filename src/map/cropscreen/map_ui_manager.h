@@ -51,6 +51,8 @@ class Map_UImanager : public Component {
   static void OfferStoreExpansion(bool ask_first);
   void FlashParticlePlay() { MainIconFlash->Play(); }
 
+  // How far the camera moves in a frame for a popup that lies `overshoot` pixels past the screen's edge.
+  static float PopupNudge(float overshoot, float screen_height);
   static std::string ReturnHHMMSS(int TimeSec);
   static double PastGmtOverTimeCheck(const std::string& date);  // seconds until then; -1 for no date
 

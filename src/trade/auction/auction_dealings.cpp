@@ -35,7 +35,7 @@ void StoreBid(const AuctionLot& lot, int price) {
     row["setprice"] = std::to_string(price);
     row["bidowner"] = std::to_string(OwnerNo());
     row["bidownername"] = name;
-    row["bidcount"] = std::to_string(lot.bidcount + 1);
+    row["bidcount"] = std::to_string(AuctionLot::Read(row).bidcount + 1);
     Store().RegistBidAuctionData(row);
   }
   Store().SetUserDefaultInt("bidstock", Store().GetUserDefaultInt("bidstock") + price);

@@ -149,12 +149,14 @@ Task<> DetailPopupController::SettleSale() {
 
 Task<> DetailPopupController::TakePiglet() {
   const std::optional<PigData> piglet = auction::WonPiglet(lot_);
-  if (!piglet) Messages().ShowError(kUnknownKindError);
-  if (piglet && co_await auction::TakeWonPiglet(lot_, *piglet, must_wait_)) {
-    Close(must_wait_ ? "" : Say(kSentToFarm));
-  } else {
+  if (!piglet) {
+    // A kind that this game does not know could never be taken home: let the player leave it for later.
+    Messages().ShowError(kUnknownKindError);
     close_button->SetActive(true);
+    co_return;
   }
+  // A registration that fails keeps the popup as it is, for another try.
+  if (co_await auction::TakeWonPiglet(lot_, *piglet, must_wait_)) Close(must_wait_ ? "" : Say(kSentToFarm));
 }
 
 }  // namespace marl
