@@ -240,7 +240,7 @@ void Farm_UIMiniPIgInfoManager::ShowData(int id, Farm_PigController& pigControll
     InvokeRepeating("Fullness", kFullnessSeconds, kFullnessSeconds,
                     [this, owner = Ref(&pigController)] { UpdateFull(*owner, "", 0); });
   }
-  if (id == 2) FillProfile(pig, pig.isPair == 1 ? "mini_end" : "mini");
+  if (id == 2) FillProfile(pig, pig.isPair == 1 ? "mini_end" : "mini", true);
   if (id == 3) FillBody(pig);
 }
 
