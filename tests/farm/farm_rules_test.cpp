@@ -19,9 +19,12 @@ TEST(FarmRules, NamesAreCheckedForLengthThenCharactersThenBlanks) {
   for (const auto& [name, error] : cases) EXPECT_EQ(Farm_MainUIManager::CheckInputName(name), error) << name;
 }
 
-TEST(FarmRules, TheFullnessBarChangesColourAt30And80) {
+TEST(FarmRules, TheFullnessBarChangesColourAt30And80AndShowsTheWholePercentage) {
   for (const auto& [percent, picture] : {std::pair(30, 2), {31, 1}, {79, 1}, {80, 0}}) {
     EXPECT_EQ(FullnessBar::FullBarControl(static_cast<float>(percent) / 100), picture) << percent;
+  }
+  for (int percent = 0; percent <= 100; ++percent) {
+    EXPECT_EQ(FullnessBar::ShownPercent(static_cast<float>(percent) / 100), percent);
   }
 }
 

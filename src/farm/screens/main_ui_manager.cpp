@@ -46,8 +46,10 @@ int FullnessBar::Show(float share) const {
   if (share == 0.03f) share = 0;
   bar->SetValue(share);
   bar->fill->style.fill = colors[FullBarControl(share)];
-  return static_cast<int>(std::lround(share * 100));
+  return ShownPercent(share);
 }
+
+int FullnessBar::ShownPercent(float share) { return static_cast<int>(std::lround(share * 100)); }
 
 // ---- Counts
 
