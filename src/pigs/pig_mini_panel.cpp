@@ -32,11 +32,11 @@ void PigMiniPanel::ShowPage(int id) {
   TweenScale(object(), Vec3(1), kPopSeconds).SetEase(Ease::kOutBack);
 }
 
-void PigMiniPanel::FillProfile(const PigData& pig, std::string_view gender_key) {
+void PigMiniPanel::FillProfile(const PigData& pig, std::string_view gender_key, bool hides_legend_rarity) {
   const int kind = KindClass(pig.bType);
   Sex->SetSprite(Rovo_CreateGenderData::Picture(pig.sex, gender_key));
   StarBackground->SetColor(StarColor(kind == kind_class::kLegend || kind == kind_class::kEvent));
-  StarLevel->SetText(kind == kind_class::kLegend ? "？" : std::to_string(PigLevelStar(pig)));
+  StarLevel->SetText(hides_legend_rarity && kind == kind_class::kLegend ? "？" : std::to_string(PigLevelStar(pig)));
   const std::u32string name = DecodeUtf8(GetPigNameData(pig));
   PigNameText->SetText(EncodeUtf8(name.substr(0, kNameLetters)) + (name.size() > kNameLetters ? "..." : ""));
 }

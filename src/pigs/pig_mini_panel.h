@@ -23,7 +23,8 @@ class PigMiniPanel : public PigSystem_PigInfomationControl {
   // Pages count from 1; 0 hides the panel.
   void ShowPage(int id);
   int Page() const { return page_; }
-  void FillProfile(const PigData& pig, std::string_view gender_key);
+  // The farm keeps a legend's rarity a secret; the square shows it as a number like any other.
+  void FillProfile(const PigData& pig, std::string_view gender_key, bool hides_legend_rarity);
   // Keeps the page up to date until the panel is hidden.
   void FillBody(const PigData& pig);
 

@@ -29,7 +29,7 @@ void AddProfilePage(PigMiniPanel& panel) {
   Object& page = AddMiniPage(panel, "Profile", {240, 72});
   panel.Sex = Icon(page, {}, Left(10, 0, 44, 44));
   panel.StarBackground = Icon(page, "pigs/star", Right(-6, 2, 58, 58));
-  panel.StarLevel = Caption(panel.StarBackground, "", Center(0, -3, 40, 40), 26);
+  panel.StarLevel = Named("MiniStar", Caption(panel.StarBackground, "", Center(0, -3, 40, 40), 26));
   panel.PigNameText = Named("MiniName", Label(page, "", Fill({54, 8, 62, 8}), {.size = 30}));
   panel.PigNameText->rich = false;
 }

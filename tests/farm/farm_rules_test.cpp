@@ -3,8 +3,10 @@
 #include <map>
 
 #include "engine/base/random.h"
+#include "farm/dung/unchi_generator.h"
 #include "farm/food/food_manager.h"
 #include "farm/items/deco_manager.h"
+#include "farm/pig/farm_pig_controller.h"
 #include "farm/screens/main_ui_manager.h"
 
 namespace marl {
@@ -17,9 +19,12 @@ TEST(FarmRules, NamesAreCheckedForLengthThenCharactersThenBlanks) {
   for (const auto& [name, error] : cases) EXPECT_EQ(Farm_MainUIManager::CheckInputName(name), error) << name;
 }
 
-TEST(FarmRules, TheFullnessBarChangesColourAt30And80) {
+TEST(FarmRules, TheFullnessBarChangesColourAt30And80AndShowsTheWholePercentage) {
   for (const auto& [percent, picture] : {std::pair(30, 2), {31, 1}, {79, 1}, {80, 0}}) {
     EXPECT_EQ(FullnessBar::FullBarControl(static_cast<float>(percent) / 100), picture) << percent;
+  }
+  for (int percent = 0; percent <= 100; ++percent) {
+    EXPECT_EQ(FullnessBar::ShownPercent(static_cast<float>(percent) / 100), percent);
   }
 }
 
@@ -50,6 +55,32 @@ TEST(FarmRules, AFreeSpotStepsAsideOnTheCrowdedAxisAndStaysInside) {
   EXPECT_NEAR(draws[3], 500, 60);
   EXPECT_NEAR(draws[1.5f], 300, 60);
   EXPECT_NEAR(draws[2.5f], 100, 40);
+}
+
+TEST(FarmRules, DungLandsBehindThePigOnTheGroundInsideTheFarm) {
+  const MinMaxData farm{-6, 2, -2, 5};
+  const struct {
+    Vec3 place, forward, dung;
+  } cases[] = {{{0, 0.3f, 0}, {0, 0, 1}, {0, 0, -0.5f}},
+               {{1, 0, 1}, {-1, 0, 0}, {1.5f, 0, 1}},
+               {{0, 0, -1.8f}, {0, 0, 1}, {0, 0, -2}},
+               {{1.9f, 0, 4.8f}, {-0.6f, 0, -0.8f}, {2, 0, 5}},
+               {{-5.9f, 0, 0}, {1, 0, 0}, {-6, 0, 0}}};
+  for (const auto& [place, forward, dung] : cases) {
+    const Vec3 spot = Farm_UnchiGenerator::DropSpot(place, forward, 0.5f, farm);
+    EXPECT_NEAR(glm::distance(spot, dung), 0, 1e-5f) << place.x << " " << place.z;
+  }
+}
+
+TEST(FarmRules, APigBrakesAtAFoodOnlyNearItsStoppingDistance) {
+  // The stopping distance is 0.5, exact in binary so that the edges of the band are tested exactly.
+  const std::pair<float, std::optional<float>> cases[] = {{0.5f, 0.5f},    {1, 0},     {0.25f, 0.75f}, {1.25f, -0.25f},
+                                                          {-0.25f, 1.25f}, {1.5f, {}}, {-0.5f, {}},    {5, {}}};
+  for (const auto& [result, brake] : cases) {
+    const auto got = Farm_PigController::BrakeAtFood(result, 0.5f);
+    ASSERT_EQ(got.has_value(), brake.has_value()) << result;
+    if (brake) EXPECT_NEAR(*got, *brake, 1e-5f) << result;
+  }
 }
 
 TEST(FarmRules, AFoodsNameGivesItsType) {

@@ -86,6 +86,52 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
+TEST_F(StageTest, ARollEndsInARestUnlessThePigIsBeingPetted) {
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  const auto rolls = [&] {
+    return pig->current_state == State::Roll || pig->current_state == State::Roll_1 ||
+           pig->current_state == State::Roll_2;
+  };
+  pig->Yield();
+  pig->doRoll();
+  ASSERT_TRUE(rolls());
+  RunFor(6);
+  EXPECT_EQ(pig->current_state, State::IDLE);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+
+  pig->Yield();
+  pig->doRoll();
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  input::FingerDown(1, on_pig);
+  for (int frame = 0; frame < 60; ++frame) {
+    input::FingerMove(1, on_pig + Vec2(frame % 2 == 0 ? 1.f : -1.f, 0));
+    RunFrame();
+  }
+  EXPECT_TRUE(pig->isInLongTouch);
+  EXPECT_NE(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
+  input::FingerUp(1, on_pig);
+  RunFor(1);
+  EXPECT_FALSE(pig->isInLongTouch);
+}
+
+TEST_F(StageTest, APigThatGivesWayWakesTheOtherAndBothRunOff) {
+  const auto small = AddPig({-1.5f, 0, 0}, 3), sleeper = AddPig(Vec3(0));
+  small->object().SetEuler({0, 90, 0});
+  sleeper->doSleep();
+  RunFor(4);
+  ASSERT_TRUE(sleeper->IsAsleep());
+  ASSERT_TRUE(sleeper->SleepParticle->ActiveSelf());
+  small->doIdle(true, 0);
+  small->PigCollisionPig({.object = sleeper->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
+  EXPECT_FALSE(sleeper->SleepParticle->ActiveSelf());
+  EXPECT_EQ(sleeper->current_state, State::RUN);
+  EXPECT_EQ(small->current_state, State::RUN);
+  RunFor(1);
+  EXPECT_FALSE(sleeper->IsAsleep());
+}
+
 TEST_F(StageTest, PettingEndsWhenTheFingerLiftsEarlyOrNeverMoves) {
   Store().SetTutorial(tutorial::kGoHunting, true);
   const auto pig = AddPig(Vec3(0));

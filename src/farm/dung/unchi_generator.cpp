@@ -45,10 +45,14 @@ void Farm_UnchiController::DeleteUnchi(bool by_cleaner) {
 void Farm_UnchiGenerator::Awake() { isAir = !Farm_ItemModeManager::CheckItemDataContent(item::kSicknessGuard); }
 
 void Farm_UnchiGenerator::DropUnchi(const Object& pig, const PigData& data) {
-  const Vec3 behind = (pig.Position() - pig.Forward() * UnchiDis) * Vec3(1, 0, 1);
-  const Vec3 spot = Farm_GameDirector::Instance->Floor(PigPlace::FARM).Clamp(behind);
+  const Vec3 spot =
+      DropSpot(pig.Position(), pig.Forward(), UnchiDis, Farm_GameDirector::Instance->Floor(PigPlace::FARM));
   Add(Farm_PositionDataManager::CreatUnchiData(data.no, spot), spot, data).object().SetLocalRotation(pig.Rotation());
   CallCleaner();
+}
+
+Vec3 Farm_UnchiGenerator::DropSpot(Vec3 pig_position, Vec3 pig_forward, float distance, const MinMaxData& farm) {
+  return farm.Clamp((pig_position - pig_forward * distance) * Vec3(1, 0, 1));
 }
 
 void Farm_UnchiGenerator::DataAddUnchi(int id, Vec3 pos, int oya) {

@@ -8,6 +8,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "pigs/pig_space.h"
 
 namespace marl {
 
@@ -43,6 +44,8 @@ class Farm_UnchiGenerator : public Component {
   std::vector<Ref<Farm_UnchiController>> AllUnchi;
 
   void DropUnchi(const Object& pig, const PigData& data);
+  // On the ground `distance` behind a pig, kept within the farm.
+  static Vec3 DropSpot(Vec3 pig_position, Vec3 pig_forward, float distance, const MinMaxData& farm);
   void DataAddUnchi(int id, Vec3 pos, int oya);
   void UnchiDataDelete(const Farm_UnchiController& dung);
 

@@ -23,6 +23,10 @@ class Farm_PigController : public PigSystem_PigController {
   float RunEatStopDistance = 0.7f, WalkEatStopDistance = 0.6f;
   float LeaveDislikeFoodDistance = 30;  // squared; having walked so far it forgets a refusal
 
+  // Near the mark (`result` within 1 of the stopping distance `a`, both squared) it brakes the more, the further it
+  // has come inside; elsewhere the agent keeps the distance it has.
+  static std::optional<float> BrakeAtFood(float result, float a);
+
   int full_rate = 0;
   bool HungryCheck = false;
   Ref<Farm_FoodController> target_food;  // being approached or eaten

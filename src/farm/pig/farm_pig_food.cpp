@@ -23,6 +23,11 @@ Vec3 CameraPosition() { return Rovo_CameraController::Instance->Cam->object().Po
 
 }  // namespace
 
+std::optional<float> Pig::BrakeAtFood(float result, float a) {
+  if (std::abs(result - a) < 1) return a - (result - a);
+  return {};
+}
+
 float Pig::EatStopDistanceNow() const { return IsIn(State::RUN) ? RunEatStopDistance : WalkEatStopDistance; }
 
 void Pig::WatchHunger() {
@@ -58,8 +63,9 @@ void Pig::ApproachFood() {
   if (!IsMoving()) return;  // it has been bumped, and gives the food back once it has recovered
   const float result = SqrMagnitude(target_food->object().Position() - object().Position());
   const float a = EatStopDistanceNow();
-  // Near the mark it brakes the more, the further it has come inside.
-  if (std::abs(result - a) < 1 && !m_NavMeshAgent->is_stopped) m_NavMeshAgent->stopping_distance = a - (result - a);
+  if (const auto brake = BrakeAtFood(result, a); brake && !m_NavMeshAgent->is_stopped) {
+    m_NavMeshAgent->stopping_distance = *brake;
+  }
   if (result < a) {
     if (!IsInvoking("TurnToFood")) FindFood();
   } else if (!m_NavMeshAgent->HasPath() && !SetOff(m_NavMeshAgent->speed)) {

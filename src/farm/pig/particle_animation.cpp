@@ -64,7 +64,8 @@ void Farm_ParticleAnimation::Hide() {
 }
 
 void Farm_ParticleAnimation::LateUpdate() {
-  object().SetRotation(Rovo_CameraController::Instance->Cam->object().Rotation());
+  const Vec3 camera = Rovo_CameraController::Instance->Cam->object().Position();
+  object().LookAt(10.f * (object().Position() - camera), kUp);
 }
 
 Task<> Farm_BornParticleEffectControl::Fade() {

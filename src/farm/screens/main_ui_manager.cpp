@@ -46,8 +46,10 @@ int FullnessBar::Show(float share) const {
   if (share == 0.03f) share = 0;
   bar->SetValue(share);
   bar->fill->style.fill = colors[FullBarControl(share)];
-  return static_cast<int>(std::lround(share * 100));
+  return ShownPercent(share);
 }
+
+int FullnessBar::ShownPercent(float share) { return static_cast<int>(std::lround(share * 100)); }
 
 // ---- Counts
 
@@ -240,7 +242,7 @@ void Farm_UIMiniPIgInfoManager::ShowData(int id, Farm_PigController& pigControll
     InvokeRepeating("Fullness", kFullnessSeconds, kFullnessSeconds,
                     [this, owner = Ref(&pigController)] { UpdateFull(*owner, "", 0); });
   }
-  if (id == 2) FillProfile(pig, pig.isPair == 1 ? "mini_end" : "mini");
+  if (id == 2) FillProfile(pig, pig.isPair == 1 ? "mini_end" : "mini", true);
   if (id == 3) FillBody(pig);
 }
 

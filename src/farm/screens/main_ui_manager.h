@@ -19,6 +19,8 @@ struct FullnessBar {
 
   // The least fullness, 3 %, shows as empty. Returns the percentage shown.
   int Show(float share) const;
+  // The nearest whole percentage: a share such as 0.53 is a little less in binary.
+  static int ShownPercent(float share);
   static int FullBarControl(float full) { return full >= 0.8f ? 0 : full > 0.3f ? 1 : 2; }
 };
 

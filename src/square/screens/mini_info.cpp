@@ -16,8 +16,8 @@ void Square_UIMiniPIgInfoManager::ShowData(int id) {
   ShowPage(id);
   if (id == kWeightPage) Weight->SetText(PigBodyInfo(pig.data, "Weight"));
   if (id != kProfilePage) return;
-  FillProfile(pig.data,
-              gamestate::Store().GetPigData(pig.data.no).value_or(pig.data).isPair == 1 ? "mini_end" : "mini");
+  FillProfile(pig.data, gamestate::Store().GetPigData(pig.data.no).value_or(pig.data).isPair == 1 ? "mini_end" : "mini",
+              false);
 }
 
 void Square_MiniUIManagerSystem::MiniInfoShow() {
