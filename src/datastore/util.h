@@ -97,6 +97,9 @@ class Util {
   static bool HasGameColumns(const Path& db_path);
   // Brings a database that is not yet in use up to the schema, as every start does with the save.
   static void ApplySchema(const Path& db_path);
+  // True when a database rebuilt from a save is the owner's and the game can read it; it is then brought up to the
+  // schema, ready to take the save's place.
+  static bool PrepareSaveOf(const Path& db_path, int owner_no);
   std::string GetUserDefaultKey(std::string_view key) const;  // of the old encrypted save
   bool ConvertUserDBFromCryptToRaw() const;
   static std::optional<std::string> Aes256Encode(std::string_view input, std::string_view Key, std::string_view IV);

@@ -172,6 +172,12 @@ bool Util::CheckImportFileOwnerNo(const Path& import_db_path, int import_owner_n
   return TryParseInt(ReadSetting(import_db_path, false, "ownerNo")) == import_owner_no;
 }
 
+bool Util::PrepareSaveOf(const Path& db_path, int owner_no) {
+  if (!CheckImportFileOwnerNo(db_path, owner_no) || !HasGameColumns(db_path)) return false;
+  ApplySchema(db_path);  // a save from an earlier game lacks the tables and columns that came later
+  return true;
+}
+
 std::string Util::GetUserDefaultKey(std::string_view key) const { return ReadSetting(USER_OLD_DB_PATH, true, key); }
 
 bool Util::ConvertUserDBFromCryptToRaw() const {
@@ -180,8 +186,7 @@ bool Util::ConvertUserDBFromCryptToRaw() const {
   const WorkFile dump(paths::PersistentData() / "tmp_user_db.dmp");
   const WorkFile rebuilt(paths::PersistentData() / "tmp_user_db.db");
   return ExportSQLDumpFile(USER_OLD_DB_PATH, dump.path, true) && ImportSQLDumpFile(rebuilt.path, dump.path, false) &&
-         CheckImportFileOwnerNo(rebuilt.path, *owner_no) &&
-         IgnoreErrors([&] { ReplaceDatabase(rebuilt.path, USER_DB_PATH); });
+         PrepareSaveOf(rebuilt.path, *owner_no) && IgnoreErrors([&] { ReplaceDatabase(rebuilt.path, USER_DB_PATH); });
 }
 
 std::optional<std::string> Util::Aes256Encode(std::string_view input, std::string_view Key, std::string_view IV) {

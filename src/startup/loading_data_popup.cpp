@@ -100,8 +100,7 @@ Task<> Director::DeleteUserDB() {
 }
 
 Task<> Director::CallServerDeleteUserDB() {
-  // The other two go with the start button: leaving the scene now would hide the outcome.
-  CheckInitialize(false, "DeleteUserDB");
+  start_button->object().SetActive(false);
   ControLoadingTextForceAnimation();
   if (!Passes(co_await startup::DeleteOwner())) co_return;
   co_await Milliseconds(100);

@@ -40,11 +40,7 @@ bool InstallSave(const std::string& dump, int owner_no) {
   const paths::Path dump_file = paths::PersistentData() / "migration_savedata.sql";
   const paths::Path database = paths::PersistentData() / "migration_savedata.db";
   if (!IgnoreErrors([&] { paths::WriteFile(dump_file, dump); })) return false;
-  if (!Util::ImportSQLDumpFile(database, dump_file, false) || !Util::CheckImportFileOwnerNo(database, owner_no) ||
-      !Util::HasGameColumns(database)) {
-    return false;
-  }
-  Util::ApplySchema(database);  // a save from an earlier game lacks the tables and columns that came later
+  if (!Util::ImportSQLDumpFile(database, dump_file, false) || !Util::PrepareSaveOf(database, owner_no)) return false;
   paths::RemoveFile(dump_file);
   if (!OverWriteDBFile(database)) return false;
   preferences::SetInt(startup::kOwnerNoPreference, owner_no);

@@ -23,9 +23,11 @@ class Dump : public StoreTest {
     return names;
   }
 
-  static void MakeOldSave(const std::string& statements) {
-    RunSql(File("old.db"),
-           "CREATE TABLE user_default (no INTEGER PRIMARY KEY,keyname TEXT, keyvalue TEXT);" + statements);
+  static void MakeOldSave(
+      const std::string& statements,
+      const std::string& settings = "user_default (no INTEGER PRIMARY KEY,keyname TEXT, keyvalue TEXT)") {
+    paths::RemoveFile(File("old.db"));
+    RunSql(File("old.db"), "CREATE TABLE " + settings + ";" + statements);
     ASSERT_TRUE(Util::ExportSQLDumpFile(File("old.db"), File("old.sql"), false));
     ASSERT_TRUE(Util::ImportSQLDumpFile(paths::PersistentData() / Common::OLD_DBNAME, File("old.sql"), true));
   }
@@ -196,12 +198,32 @@ TEST_F(Dump, AnOldSaveWithoutAnOwnerStopsInitialisation) {
 TEST_F(Dump, AFailedConversionKeepsTheExistingSave) {
   util().SetUserDefault("ownerName", "kept");
   MakeOldSave("INSERT INTO user_default VALUES(1, 'ownerNo', '42')");
-  SqliteDatabase old_save(util().USER_OLD_DB_PATH);
-  old_save.Key(Util::CRYPT_PASSWORD());
-  old_save.ExecuteNonQuery("CREATE TABLE undumpable(a,\nb)");
+  {
+    SqliteDatabase old_save(util().USER_OLD_DB_PATH);
+    old_save.Key(Util::CRYPT_PASSWORD());
+    old_save.ExecuteNonQuery("CREATE TABLE undumpable(a,\nb)");
+  }
   ASSERT_EQ(util().GetUserDefaultKey("ownerNo"), "42");
   EXPECT_FALSE(util().ConvertUserDBFromCryptToRaw());
   EXPECT_EQ(util().GetUserDefault("ownerName"), "kept");
+
+  // Old saves that convert, but that the game could not read.
+  for (const auto& [settings, rest] : std::vector<std::pair<std::string, std::string>>{
+           {"user_default (keyname TEXT, keyvalue TEXT)", "INSERT INTO user_default VALUES('ownerNo', '42')"},
+           {"user_default (no, keyname, keyvalue)",
+            "INSERT INTO user_default VALUES(1, 'ownerNo', '42'); CREATE TABLE wait_piglet (no, date, pigNo)"}}) {
+    MakeOldSave(rest, settings);
+    ASSERT_EQ(util().GetUserDefaultKey("ownerNo"), "42") << settings;
+    EXPECT_FALSE(util().ConvertUserDBFromCryptToRaw()) << settings;
+    EXPECT_EQ(util().GetUserDefault("ownerName"), "kept") << settings;
+  }
+
+  // One from an earlier game gets what came later, as the title converts it with the store already open.
+  MakeOldSave("INSERT INTO user_default VALUES(1, 'ownerNo', '42')");
+  EXPECT_TRUE(util().ConvertUserDBFromCryptToRaw());
+  EXPECT_EQ(util().GetUserDefaultInt("ownerNo"), 42);
+  EXPECT_EQ(RunSql(util().USER_DB_PATH, "SELECT count(*) FROM pig_data, wait_piglet"), "0");
+  EXPECT_TRUE(Util::HasGameColumns(util().USER_DB_PATH));
 }
 
 }  // namespace
