@@ -1,30 +1,9 @@
-#include <cctype>
-
 #include "datastore/common.h"
 #include "datastore/row_readers.h"
 #include "datastore/util.h"
 #include "engine/platform/paths.h"
 
 namespace marl {
-namespace {
-
-bool IsWordCharacter(unsigned char c) { return c < 128 && (std::isalnum(c) || c == '_' || c == '-'); }
-bool IsPathCharacter(char c) { return IsWordCharacter(c) || Contains(" ./?%&=", {&c, 1}); }
-
-// The length of the scheme and host (two words or more) that `text` begins with; 0 when it does not.
-size_t OriginLength(std::string_view text) {
-  if (!text.starts_with("http://") && !text.starts_with("https://")) return 0;
-  size_t at = text.find('/') + 2;
-  size_t end = 0;
-  for (int words = 1; at < text.size() && IsWordCharacter(text[at]); ++words, ++at) {
-    while (at < text.size() && IsWordCharacter(text[at])) ++at;
-    if (words > 1) end = at;
-    if (at == text.size() || text[at] != '.') break;
-  }
-  return end;
-}
-
-}  // namespace
 
 double Util::PastGmtTimeCheck(std::string_view date) {
   const auto then = DateTime::TryParse(date);
@@ -60,17 +39,6 @@ std::map<int, std::string> Util::GetTextArray(const std::string& filename) {
 
 std::string Util::GetBuildVersion() { return Common::APP_VERSION; }
 
-std::string_view Util::FindLink(std::string_view text, size_t from) {
-  for (size_t start = text.find("http", from); start != text.npos; start = text.find("http", start + 1)) {
-    size_t end = start + OriginLength(text.substr(start));
-    if (end == start) continue;
-    if (end < text.size() && text[end] == '/') {
-      // A path may hold spaces, so it would run on into the scheme of a link that follows.
-      while (end < text.size() && IsPathCharacter(text[end]) && OriginLength(text.substr(end)) == 0) ++end;
-    }
-    return text.substr(start, end - start);
-  }
-  return {};
-}
+std::string_view Util::FindLink(std::string_view text, size_t from) { return FindPattern(text, RegexURL, from); }
 
 }  // namespace marl

@@ -1,6 +1,9 @@
 // Where the spotlight's mask reaches, and where its arrow points from.
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "ui/kit/camera_crop.h"
 #include "ui/theme.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
 
@@ -69,6 +72,26 @@ TEST_F(Spotlight, TheArrowComesFromAboveATargetAtTheBottomEdge) {
     RunFor(0.3f);
     ASSERT_TRUE(focus.HintImg->object().ActiveInHierarchy());
     EXPECT_EQ(RectOf(focus.HintImg).AnchoredPosition().y > 0, arrow_above) << height;
+    Application::Shutdown();
+  }
+}
+
+// The camera's projection already counts its letterbox bars, so a world target needs no further scaling.
+TEST_F(Spotlight, AWorldTargetIsLitWhereItIsSeenOnEveryScreenShape) {
+  for (const auto& [screen, letterboxed] :
+       {std::pair{glm::ivec2{1920, 1080}, false}, {glm::ivec2{1440, 1080}, true}, {glm::ivec2{2700, 1080}, true}}) {
+    TutorialFocusController& focus = Build(screen.x, screen.y);
+    const auto camera = Camera::CreateMain({0, 0, -10}, Vec3(0));
+    camera->object().Add<CameraCrop>();
+    RunFrame();
+    constexpr Vec3 kTarget{3, 2, 0};
+    focus.CommonGuide(Square(kTarget, {200, 200}), false, {0, 0});
+    RunFrame();
+    const Vec2 seen(camera->WorldToScreenPoint(kTarget));
+    const Vec2 lit = ScreenRect(*focus.RectImg[4]).value().Center();
+    EXPECT_NEAR(lit.x, seen.x, 0.5f) << screen.x;
+    EXPECT_NEAR(lit.y, seen.y, 0.5f) << screen.x;
+    EXPECT_EQ(camera->viewport != Rect(0, 0, 1, 1), letterboxed) << screen.x;
     Application::Shutdown();
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/base/text.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -182,6 +183,20 @@ std::string UrlDecode(std::string_view text) {
     }
   }
   return decoded;
+}
+
+std::string_view FindPattern(std::string_view text, std::string_view pattern, size_t from) {
+  if (from > text.size()) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  const auto rest = icu::UnicodeString::fromUTF8({text.data() + from, static_cast<int32_t>(text.size() - from)});
+  icu::RegexMatcher matcher(icu::UnicodeString::fromUTF8({pattern.data(), static_cast<int32_t>(pattern.size())}), rest,
+                            0, status);
+  if (U_FAILURE(status) || !matcher.find(status) || U_FAILURE(status)) return {};
+  // Back from UTF-16 positions to UTF-8 bytes.
+  std::string before, match;
+  rest.tempSubStringBetween(0, matcher.start(status)).toUTF8String(before);
+  rest.tempSubStringBetween(matcher.start(status), matcher.end(status)).toUTF8String(match);
+  return text.substr(from + before.size(), match.size());
 }
 
 bool IsHttpUrl(std::string_view text) {

@@ -57,6 +57,9 @@ std::string ToUpper(std::string_view text);
 // Unicode
 int Utf16Length(std::string_view text);
 std::string FoldWidth(std::string_view text);  // full-width and half-width forms become their ordinary ones
+// The first match of the ICU regular expression `pattern` in `text` at or after byte `from`, as a view into `text`;
+// empty when there is none or the pattern does not compile.
+std::string_view FindPattern(std::string_view text, std::string_view pattern, size_t from = 0);
 
 // Addresses
 std::string UrlEncode(std::string_view text);  // as in a form: a space becomes '+'
