@@ -40,8 +40,10 @@ void PigSystem_ItemUIControl::Follow(Vec2 finger, float x_divisor, float z_divis
     object().SetEuler({facing.x, facing.y + kTurn, 0});
   }
   const auto hit = Physics::Raycast(Rig().Cam->ScreenPointToRay(finger), 100, LayerBit(pig_layer::kPig));
-  pig = hit ? hit->object->GetInParents<PigSystem_PigController>() : nullptr;
-  if (pig && pig->LevelInt == PigSystem_PigController::kCleanerLevel) pig = nullptr;
+  const Ref<PigSystem_PigController> under = hit ? hit->object->GetInParents<PigSystem_PigController>() : nullptr;
+  // Over the dung cleaner the item keeps whatever pig it was last over.
+  if (under && under->LevelInt == PigSystem_PigController::kCleanerLevel) return;
+  pig = under;
   object().SetLocalScale(pig ? 1 : kAwayFromPigs);
   ColliderEffect->SetActive(static_cast<bool>(pig));
 }

@@ -42,7 +42,9 @@ class PigSystem_ItemGenerateManager : public Component {
   // Set by the layout
   std::vector<Slot> slots;
   // Where the item hangs while carried: at this height, pulled from the finger's ground point towards the camera.
-  float HungUpHight = 1, SetMoveX = 4, SetMoveZ = 4;
+  // The pig it is used on is the one under the finger, so it hangs on the finger's ray: a quarter of the height
+  // of the camera at the first view of the farm and of the square (about 6).
+  float HungUpHight = 1.5f, SetMoveX = 4, SetMoveZ = 4;
   Ref<Object> ItemMainUI, InquiryUIObj, MasKObj;
   Ref<PigSystem_ItemUIControl> ItemObject;
   Ref<Text> InquiryText;
