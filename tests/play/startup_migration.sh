@@ -30,7 +30,7 @@ shot migration_menu.png
 tap Btn_Register
 tap Warning/Btn_Ok
 tap Register/Password
-type "truffle_99"
+type "truffle_99" open
 tap Btn_Send
 expect-text loading 38
 sql "select printf('%x', 1000000000 - keyvalue) from user_default where keyname = 'ownerNo'"
@@ -47,7 +47,7 @@ tap Btn_Data
 tap Btn_Migration
 tap Btn_Fetch
 tap Fetch/Id
-type "$id"
+type "$id" open
 tap Fetch/Password
 type "truffle_98"
 shot migration_fetch.png

@@ -76,7 +76,7 @@ void TutorialManager::ShowTutorial(int tutorial_no, Action handler) {
 }
 
 void TutorialManager::ShowTutorial(const std::string& message, const std::string&, Action handler) {
-  Instantiate(BuildTutorialPopup, object())->ShowTutorial({message}, std::move(handler));
+  Instantiate(BuildTutorialPopup, object())->ShowMessage(message, std::move(handler));
 }
 
 bool TutorialManager::ShowOnce(int tutorial_no, Action then) {

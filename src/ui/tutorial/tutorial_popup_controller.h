@@ -17,10 +17,15 @@ class TutorialPopopController : public Component {
 
   // Without pages nothing shows and the handler is dropped.
   void ShowTutorial(std::vector<std::string> pages, Action handler);
+  // One page, its taps allowed half a second after it shows.
+  void ShowMessage(const std::string& message, Action handler);
 
  private:
   void Update() override;
-  Task<> Reveal();
+  void Open(std::vector<std::string> pages, Action handler, bool single_message);
+  void ShowContents(bool shown);
+  void AllowTapsSoon();
+  Task<> Reveal(bool single_message);
   void ShowNextMessage();
   void ClosePopup();
 
