@@ -83,8 +83,6 @@ void Farm_GameDirector::UpdateDB() {
     const std::vector<PigData> pigs = Rovo_DBCheck::LivePigs(place);
     const std::vector<Vec3> points = rovo_PigBornPositionManager.GeneratePoints(pigs, scene_name::kFarm);
     for (size_t i = 0; i < pigs.size(); ++i) {
-      // A waiting piglet appears only after its announcement.
-      if (std::ranges::count(waitPigData, pigs[i].no, &PigData::no) > 0) continue;
       Guarded("farm pig", [&] { Farm_PigGenerator::Instance->Generate(pigs[i], points[i]); });
     }
   }
@@ -109,21 +107,28 @@ Vec3 Farm_GameDirector::GetFarmHobokuRandomPos(const std::string& name, int pigl
 
 void Farm_GameDirector::CheckChildPig() {
   PigDataManager& pigs = PigDataManager::GetInstance();
-  for (const int no : pigs.CheckWaitPigletAndArrival()) waitPigData.push_back(pigs.GetPigData(no).value());
+  waitPigs = pigs.CheckWaitPigletAndArrival();
+  for (const int no : waitPigs) waitPigData.push_back(pigs.GetPigData(no).value());
 }
 
 Task<> Farm_GameDirector::CheckBornWaitPig() {
   if (waitPigData.empty()) co_return;
   const std::vector<Vec3> points =
       rovo_PigBornPositionManager.WaitPigGeneratePoints(waitPigData, Farm_PigGenerator::Instance->PigPositions());
-  const std::vector<PigData> piglets = std::exchange(waitPigData, {});
   co_await WhenCalled([](Action closed) { Messages().ShowOKMessage(Tr("farm", kPigletsArrived), closed); });
-  for (size_t i = 0; i < piglets.size(); ++i) {
-    if (!Farm_PigGenerator::Instance->FindPig(piglets[i].no)) {
-      Farm_PigGenerator::Instance->Generate(piglets[i], points[i], /*has_waited=*/true);
+  if (waitPigs.size() >= waitPigData.size()) {
+    for (size_t i = 0; i < waitPigData.size(); ++i) {
+      // The farm loaded it already, as a newborn: a piglet is never made twice.
+      if (Farm_PigGenerator::Instance->FindPig(waitPigData[i].no)) {
+        waitPigData.clear();
+        co_return;
+      }
+      Farm_PigGenerator::Instance->Generate(waitPigData[i], points.at(i), /*has_waited=*/true);
     }
   }
   Farm_MainUIManager::Instance->UpdateFarmPigNum();
+  waitPigData.clear();
+  waitPigs.clear();
 }
 
 bool Farm_GameDirector::CheckClearPig() {

@@ -82,6 +82,7 @@ class Farm_GameDirector : public PigSystem_GameDirector {
 
   Rovo_PigBornPositionManager rovo_PigBornPositionManager;
   std::vector<PigData> waitPigData;
+  std::vector<int> waitPigs;  // the numbers that the last arrival check moved in
 };
 
 // The guide stands still on the farm.

@@ -170,6 +170,7 @@ void Pig::InitializationRelease() {
 }
 
 void Pig::TruckGo() {
+  if (LevelInt != kGrownLevel) return;
   ChoosePartner(nullptr);
   GrindingControl(false, false);
   isShipment = true;

@@ -81,7 +81,7 @@ void Cleaner::FixedUpdate() {
 void Cleaner::Shove(const Collision& collision) {
   const auto pig = collision.object->GetInParents<Farm_PigController>();
   const auto force = GetBackForceData->CallBackForce.Find(kCleanerLevel);
-  if (pig && force && !pig->isFoodShow && !pig->isInLongTouch) {
+  if (pig && force && !pig->isFoodShow && !pig->isInLongTouch && !pig->target_food) {
     PigCollisionPig(collision, pig->SendPigMoveMinMaxPos(), *force, true);
   }
 }

@@ -1,6 +1,5 @@
 #include "farm/pig/farm_pig_generator.h"
 
-#include "engine/base/random.h"
 #include "farm/farm_layout.h"
 #include "farm/screens/main_ui_manager.h"
 #include "farm/tutorial/tutorial_animation.h"
@@ -48,11 +47,7 @@ void Farm_PigGenerator::OfferToLessons(Farm_PigController& pig) {
     return;
   }
   const bool is_first_lesson = is_due(tutorial::kPigInfo) || is_due(tutorial::kFeeding);
-  if (is_first_lesson) {
-    // It stands still for the whole lesson, so it should show its face.
-    Farm_SetObjectTransform::SetNewTransform(pig.object(), Rovo_PigBornPositionManager::kFirstPigletPoint,
-                                             {0, Random().Range(130.f, 230.f), 0});
-  }
+  if (is_first_lesson) PigBornPosition(pig.object(), Rovo_PigBornPositionManager::kFirstPigletPoint);
   const auto is_choosy = [&] {
     return !PigDataManager::GetInstance().GetPigAbout(pig.data.bType).value().eatable.empty();
   };
