@@ -92,7 +92,8 @@ Ref<MapPigAnimatorControl> MapPigGenerate::CreateWalker(const PigData& data) {
   for (const auto& renderer : model.GetAllInChildren<Renderer>()) renderer->casts_shadow = false;
   if (const Pen* pen = PenOf(data)) {
     root.SetParent(pen->building);
-    root.Get<NavAgent>()->agent_type = pen->agent_type;
+    // A lent pig walks the males' ground of the square, whatever its sex.
+    root.Get<NavAgent>()->agent_type = data.place == PigPlace::RENT ? square_males.agent_type : pen->agent_type;
   }
   const Vec2 point = RandomActionArea(data);
   root.SetPosition({point.x, 0, point.y}).SetEuler({0, Random().Range(0, 360), 0});

@@ -142,7 +142,8 @@ void PigImageControl::PlayWayOut() {
 }
 
 void PigImageControl::NextLoopAnimation() {
-  if (aniNum == kLook && DarkensWhenLooking()) Tint(anim->ClipLength("look") - kDarkenLead, "start");
+  const float look = anim->ClipLength("look");
+  if (aniNum == kLook && look > 0 && DarkensWhenLooking()) Tint(look - kDarkenLead, "start");
   anim->SetInteger("State", aniNum);
 }
 

@@ -42,24 +42,26 @@ void BuildSceneCover(Object& root) {
 }
 
 void BuildStatus(CommonUIManager& overlay) {
-  const auto status = Pill(overlay.LeftUI, "UserStatus", TopLeft(28, -24, 620, 104));
+  // It ends short of where the event banner stands in the scenes that show both.
+  const auto status = Pill(overlay.LeftUI, "UserStatus", TopLeft(28, -24, 572, 104));
   overlay.UserStatus = status->object();
   overlay.StatusButton = Tappable(status);
   overlay.UserRankingIcon = Named("Rank", Icon(status, {}, Left(10, 0, 96, 96)));
   overlay.owner_rank_kari_image =
       Hidden(Icon(overlay.UserRankingIcon, "common/temporary", BottomRight(8, -4, 44, 44)))->object();
-  overlay.NameText = Named("Name", LeftLabel(status, "", Left(114, 0, 206, 70), 40));
+  overlay.NameText = Named("Name", LeftLabel(status, "", Left(114, 0, 180, 70), 40));
   overlay.NameText->rich = false;
-  Icon(status, "theme/coin", Left(326, 0, 62, 62));
-  overlay.PtText = Named("Points", RightLabel(status, "", Right(-32, 0, 192, 70), 44));
+  Icon(status, "theme/coin", Left(300, 0, 62, 62));
+  overlay.PtText = Named("Points", RightLabel(status, "", Right(-28, 0, 176, 70), 44));
 }
 
 void BuildTitleBars(CommonUIManager& overlay) {
-  Object& bars = Row(overlay.LeftUI, Placement::Stretch({676, -120, 250, 30}, {0, 1}, {1, 1}),
-                     {.gap = 16, .align = anchor::kLeft});
-  overlay.BarMainText = Sign(bars, "", Size(340, 90));
-  overlay.BarSecondText = Label(Pill(bars, "BarSecond", Size(270, 78)), "", Fill({24, 8}), {.size = 36});
-  overlay.BarThirdText = Label(Pill(bars, "BarThird", Size(330, 78)), "", Fill({24, 8}), {.size = 34});
+  // Right of the event banner's place, clear of the Info button; the third, which only the farm has, hangs under the
+  // second.
+  Object& bars = Group(overlay.LeftUI, "TitleBars");
+  overlay.BarMainText = Sign(bars, "", TopLeft(976, -30, 290, 90));
+  overlay.BarSecondText = Label(Pill(bars, "BarSecond", TopLeft(1282, -36, 330, 78)), "", Fill({24, 8}), {.size = 36});
+  overlay.BarThirdText = Label(Pill(bars, "BarThird", TopLeft(1282, -124, 330, 78)), "", Fill({24, 8}), {.size = 34});
   PlateOf(overlay.BarMainText).name = "BarMain";
   // No scene needs a size of its own: the title shrinks to fit its sign.
   const auto title = overlay.BarMainText->object().Add<Rovo_TextManager>();
