@@ -63,8 +63,7 @@ void ArrowEvent::CheckBounds() {
   McolRoot->SetActive(false);
   Once = true;
   ResetImmediately(true);
-  if (!CheckTicket()) return Reset(false);
-  StopArrowMoving();  // or the view would sail off the ground behind the question
+  if (!CheckTicket()) Reset(false);
 }
 
 void ArrowEvent::OnCollisionEnter(const Collision& collision) {

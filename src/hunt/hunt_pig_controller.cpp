@@ -48,7 +48,7 @@ void HuntPigController::ResetDestination() {
   m_nav->acceleration = kAcceleration;
   m_nav->speed = WalkSpeed;
   anim_->speed = AnimOriSpeed;
-  m_nav->SetDestination(HuntScenePigGenerate::Instance->RandomSpot());
+  m_nav->SetDestination(HuntScenePigGenerate::Instance->RandomSpot(object().Position().y));
 }
 
 bool HuntPigController::NavCheckStop() const {
@@ -61,9 +61,14 @@ void HuntPigController::Update() {
     object().Translate(kForward * speed * Time::Delta());
     return;
   }
-  // An agent can arrive and stop within one frame, and the pig would then trot on the spot.
-  const bool arrived = NavCheckStop() || glm::distance(object().Position(), m_nav->Destination()) < kArrived;
-  if (arrived && ran_value != kStanding && !fleeing_) RandomMove(WalkSpeed);
+  const float distance = glm::distance(object().Position(), m_nav->Destination());
+  if (PicksNewSpot(NavCheckStop(), distance, ran_value, fleeing_)) RandomMove(WalkSpeed);
+}
+
+bool HuntPigController::PicksNewSpot(bool stopped, float distance, Gait gait, bool fleeing) {
+  // An agent can arrive and stop within one frame, and the pig would then trot on the spot; one that flees keeps
+  // making for its exit.
+  return (stopped || distance < kArrived) && gait != kStanding && !fleeing;
 }
 
 void HuntPigController::BeScared() {

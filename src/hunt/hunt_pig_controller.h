@@ -24,6 +24,9 @@ class HuntPigController : public Component {
   void FleeTo(Vec3 exit);
   void SetDownAt(Vec3 spot);
 
+  // Whether a pig on its way somewhere, stopped or not, is there and walks on to a new spot.
+  static bool PicksNewSpot(bool stopped, float distance, Gait gait, bool fleeing);
+
   // Set by the layout
   float WalkSpeed = 11.25f, RunSpeed = 22.5f, AnimOriSpeed = 1;
   Vec2 TimeRnage{0};

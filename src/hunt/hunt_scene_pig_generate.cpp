@@ -10,7 +10,7 @@ Vec3 HuntScenePigGenerate::SpotBetween(Vec3 from, Vec3 to, float height) const {
   return {Random().Range(from.x, to.x), height, Random().Range(front.z, back.z)};
 }
 
-Vec3 HuntScenePigGenerate::RandomSpot() const { return SpotBetween(left, right, kGroundHeight); }
+Vec3 HuntScenePigGenerate::RandomSpot(float height) const { return SpotBetween(left, right, height); }
 
 void HuntScenePigGenerate::InitPigGenerate(const std::vector<PigData>& pigdata_list, bool snail) {
   Destroy(TargetPig);

@@ -17,7 +17,7 @@ class HuntScenePigGenerate : public Component {
   void InitFakePigGenerate();  // places the board, or moves it
   void Enter();                // sets every pig down on a new spot
   void Escape();
-  Vec3 RandomSpot() const;
+  Vec3 RandomSpot(float height = kGroundHeight) const;
 
   // Set by the layout
   Vec3 left{0}, right{0}, back{0}, front{0};  // the pigs' range

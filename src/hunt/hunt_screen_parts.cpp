@@ -10,11 +10,11 @@ void GiveSounds(const std::vector<Ref<Button>>& selecting, const std::vector<Ref
   for (const auto& button : cancelling) button->on_click.Add(button, [] { PlaySound("cancel"); });
 }
 
-void Spotlight(Object& element, float margin, Vec2 start_size, float seconds) {
+void Spotlight(Object& element, float margin, Vec2 start_size, float seconds, Vec2 offset) {
   MaskControl mask(ShapeType::Square);
   mask.Size = start_size;
   mask.UITrans = element;
-  TutorialFocusController::Instance->GuideScale(mask, RectOf(element).Size() + margin, true, Vec2(0), {}, seconds);
+  TutorialFocusController::Instance->GuideScale(mask, RectOf(element).Size() + margin, true, offset, {}, seconds);
 }
 
 void EndSpotlight() { TutorialFocusController::Instance->GuideEnding(); }

@@ -37,7 +37,9 @@ void Hunt_UIManager::ReturnToMenu() { ChangeScene::instance->Change(scene_name::
 void Hunt_UIManager::Awake() {
   Instance = this;
   init_remain_time_ = RemainTime;
-  if (HuntGameDirector::IsPractice()) OtherDataManager::GetInstance().CheckHuntPracticeResult(0, {}, true);
+  if (HuntGameDirector::IsPractice()) {
+    OtherDataManager::GetInstance().CheckHuntPracticeResult(StoredBestStreak(), {}, true);
+  }
   Mushroom_Root->SetActive(TutorialManager::IsEndTutorial(tutorial::kMushroomGift) || HaveMushroom());
 }
 
@@ -84,8 +86,12 @@ void Hunt_UIManager::SendCatchOnTap(Ref<Button> button, PigPlace place, const ch
 }
 
 void Hunt_UIManager::SetRemainArrow(int count) {
-  remain_arrow_ = Director().TutorialFin ? count : kQuiver;
-  Remain_UI->SetText(std::to_string(remain_arrow_));
+  if (!Director().TutorialFin) {
+    remain_arrow_ = kQuiver;
+    return;
+  }
+  remain_arrow_ = count;
+  Remain_UI->SetText(std::to_string(count));
 }
 
 void Hunt_UIManager::SetConsecCount(int count) {

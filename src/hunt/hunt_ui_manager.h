@@ -76,6 +76,7 @@ class Hunt_UIManager : public Component {
   };
 
   void StopPracticeEvent();
+  static int StoredBestStreak();
 
   // ---- The first hunt's lesson (hunt_ui_manager_lesson.cpp)
 

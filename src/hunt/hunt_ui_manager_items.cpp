@@ -50,7 +50,7 @@ void Hunt_UIManager::SetUpItems() {
 void Hunt_UIManager::GuideToMushrooms() {
   Tutorials().ShowOnce(tutorial::kMushroomButton, [self = Ref<Hunt_UIManager>(this)] {
     if (!self) return;
-    hunt::Spotlight(*self->Mushroom_Root, 0, {1400, 700}, 0.85f);
+    hunt::Spotlight(*self->Mushroom_Root, 0, {1400, 700}, 0.85f, {-50, 0});
     self->DelaySeconds(2.25f, hunt::EndSpotlight);
   });
 }
@@ -84,10 +84,15 @@ void Hunt_UIManager::OfferToBuy(ItemTog& itemtog) {
 }
 
 void Hunt_UIManager::OnMushroomTapped(ItemTog& itemtog) {
-  const bool useless = IsUseless(itemtog);
-  if (!useless && (itemtog.Remain > 0 || itemtog.CanBuy || !itemtog.tog->IsOn())) return;
-  Messages().ShowOKMessage(Tr("hunt", useless ? hunt_text::kUselessMushroom : hunt_text::kNoMushroom), {}, true, 50);
-  itemtog.tog->SetOn(false);
+  constexpr int kFontSize = 50;
+  if (IsUseless(itemtog)) {
+    Messages().ShowOKMessage(Tr("hunt", hunt_text::kUselessMushroom), {}, true, kFontSize);
+    return itemtog.tog->SetOn(false);
+  }
+  // One that is merely out of stock stays ticked: the start uses only what is there.
+  if (itemtog.Remain <= 0 && !itemtog.CanBuy && itemtog.tog->IsOn()) {
+    Messages().ShowOKMessage(Tr("hunt", hunt_text::kNoMushroom), {}, true, kFontSize);
+  }
 }
 
 void Hunt_UIManager::CheckTog() {

@@ -18,6 +18,8 @@ constexpr int kTimesText = 9;
 
 }  // namespace
 
+int Hunt_UIManager::StoredBestStreak() { return gamestate::Store().GetUserDefaultInt("maxhuntcount"); }
+
 void Hunt_UIManager::SetUpPractice() {
   for (const auto& [setting, mark] : reward_marks) mark->SetActive(gamestate::IsFlagSet(setting));
   OnTap(*NewRecommendBut, [this] { ConfirmResult(); });
@@ -37,7 +39,7 @@ void Hunt_UIManager::StopPracticeEvent() {
   Open(NewRecommend_Popup);
   CommonUIManager::Instance->ResetPerspectiveCanvasPlantDistance();
   HuntStartUI->SetParent(Canvas_firstChild);
-  NewRecommend->SetActive(gamestate::Store().GetUserDefaultInt("maxhuntcount") < HighestConsecCount);
+  NewRecommend->SetActive(StoredBestStreak() < HighestConsecCount);
 }
 
 void Hunt_UIManager::ConfirmResult() {

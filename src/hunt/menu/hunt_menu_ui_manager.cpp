@@ -21,8 +21,8 @@ namespace {
 constexpr int kEventRank = 3, kWorldRank = 4, kKindsForEventRank = 25;
 constexpr int kFarmFullError = 20, kNoEventTicketError = 32;
 
-bool IsLocked(HuntMode mode) {
-  return gamestate::OwnerRank() < (IsWorldGround(mode) ? kWorldRank : mode == HuntMode::Event ? kEventRank : 0);
+bool IsLocked(HuntMode mode, int rank) {
+  return rank < (IsWorldGround(mode) ? kWorldRank : mode == HuntMode::Event ? kEventRank : 0);
 }
 
 // The keys of a ground's title and description.
@@ -48,7 +48,11 @@ void HuntMenuUIManager::Start() {
 }
 
 void HuntMenuUIManager::ButtonAddListenerEvent() {
-  WorldHunt->on_click.Add(this, [this] { ShowWorld(true); });
+  rank_at_start_ = gamestate::OwnerRank();
+  WorldHunt->on_click.Add(this, [this] {
+    ShowWorld(true);
+    UpdatePopUp();
+  });
   ReturnBut->on_click.Add(this, [this] { ShowWorld(false); });
   for (const auto& [mode, button] : ground_buttons) button->on_click.Add(this, [this, mode] { PopUpEvent(mode); });
   for (const auto& button : {Close, Cancel}) {
@@ -74,7 +78,8 @@ void HuntMenuUIManager::ShowWorld(bool shown) {
 }
 
 void HuntMenuUIManager::PopUpEvent(HuntMode mode) {
-  for (const auto& [type, ticket] : tickets) ticket.lock_mark->SetActive(IsLocked(mode));
+  const int rank = gamestate::OwnerRank();
+  for (const auto& [type, ticket] : tickets) ticket.lock_mark->SetActive(IsLocked(mode, rank));
   CommonAnimation::Instance().PopUp(InfoPopUp, true, true);
   HuntGameDirector::huntmode = mode;
   UpdatePopUp();
@@ -98,7 +103,9 @@ void HuntMenuUIManager::UpdatePopUp() {
 
 void HuntMenuUIManager::TicketButEvent(TicketType type) {
   CommonAnimation::Instance().PopDown(InfoPopUp);
-  if (IsLocked(HuntGameDirector::huntmode)) return ShowRankHint();
+  // The event's gate keeps the rank that the menu opened with; the others look again.
+  const int rank = type == TicketType::Event ? rank_at_start_ : gamestate::OwnerRank();
+  if (IsLocked(HuntGameDirector::huntmode, rank)) return ShowRankHint();
   if (PigDataManager::GetInstance().IsFarmFull()) return Messages().ShowError(kFarmFullError);
   if (HuntCommonScript::Instance->Tickets(type) <= 0) return NoTicketEvent(type);
   Enter(type);

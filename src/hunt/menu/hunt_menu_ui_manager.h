@@ -50,6 +50,8 @@ class HuntMenuUIManager : public Component {
   // The first hunt's lesson
   void Tutorial();
   void Tutorial2();
+
+  int rank_at_start_ = 0;
 };
 
 }  // namespace marl
