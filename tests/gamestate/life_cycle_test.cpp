@@ -32,6 +32,10 @@ class LifeCycle : public GameTest {
 TEST_F(LifeCycle, ThePopupsOfASceneLoadFollowOneAnother) {
   EXPECT_EQ(Visit("LoadingScene"), "");
   EXPECT_EQ(Visit("MapScene"), "end of chain");
+  // The first day is login day 1, but it counts towards no login badge yet.
+  EXPECT_EQ(Store().GetUserDefaultInt("login_count"), 1);
+  EXPECT_EQ(Store().GetBadgeCount(4), 0);
+  EXPECT_EQ(Store().GetBadgeCount(5), 0);
   Pass(-kDay);
   EXPECT_EQ(Visit("MapScene"), "end of chain");
 
