@@ -147,7 +147,12 @@ void BoardScene_BonusQuestPopupController::ShowDetail(const BonusQuestAbout& que
 
   title_text->SetText(quest.title);
   date_text->SetText(DateText(quest));
-  const std::vector<Reward> rewards = PrizesOf(quest);
+  // The second slot shows the last prize: each later one takes the place of the one before it there.
+  std::vector<Reward> rewards;
+  for (const BonusQuestPrizeAbout& prize : quest.prize_array) {
+    if (rewards.size() == prizes.size()) rewards.pop_back();
+    rewards.push_back({prize.type, prize.kind, prize.num});
+  }
   for (size_t i = 0; i < prizes.size(); ++i) {
     prizes[i].root->SetActive(i < rewards.size());
     if (i >= rewards.size()) continue;
