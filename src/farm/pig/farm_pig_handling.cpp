@@ -67,6 +67,7 @@ void Pig::InitializationRelease() {
   if (was_held || !Director().HoldsAllPigs()) StopLongTouchSoundControl();
   ColliderManager(false, pig_layer::kPig);
   if (isShipment) {
+    m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(LevelInt, data.place);
     doCatch(false);
     return EndDrop();
   }
