@@ -40,7 +40,7 @@ count-requests .bundle 2
 END
 expect_device_like_server
 
-echo "A transfer that is cut off gives error 108; the next start fetches everything."
+echo "A transfer whose connection fails gives error 106; the next start fetches everything."
 publish 3
 play a <<END
 tap Start_Button
@@ -51,7 +51,7 @@ expect-text error 106
 END
 play a <<<$'tap Start_Button\ntap Btn_Download\nwait-scene MapScene'
 expect_device_like_server
-
+echo "A connection that breaks in mid-file, with other bundles already fetched, gives error 108."
 echo "So does a connection that breaks in mid-file, with other bundles already fetched."
 rm "$device"/*.bundle
 play a <<END
