@@ -99,6 +99,19 @@ const Command expect_whole("expect-whole", 1, 1, [](Driver& driver, const Words&
   if (!driver.WaitUntil(whole)) Fail("it is not wholly on the screen");
 });
 
+const Command expect_left_of("expect-left-of", 2, 2, [](Driver& driver, const Words& words) {
+  const auto left_of = [&] {
+    for (const Target& left : FindVisible(words[0]))
+      for (const Target& right : FindVisible(words[1])) {
+        const std::optional<Rect> a = left.object ? ScreenRect(*left.object) : std::nullopt;
+        const std::optional<Rect> b = right.object ? ScreenRect(*right.object) : std::nullopt;
+        if (a && b && a->Max().x <= b->Min().x + 0.5f) return true;
+      }
+    return false;
+  };
+  if (!driver.WaitUntil(left_of)) Fail(fmt::format("it does not stand wholly left of {}", words[1].text));
+});
+
 const Command tree("tree", 0, 0, [](Driver&, const Words&) { PrintTree(); });
 
 const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
