@@ -46,8 +46,7 @@ void Pig::Update() {
     if (HungryCheck) WatchHunger();
     if (IsMoving() && !isFoodShow) WatchWalk();
   }
-  // Nothing shoves a pig off its meal or its seat.
-  RigidbodyControl(!IsIn(State::TOUCH) && !IsIn(State::EAT) && !TriggerDecoInteraction);
+  RigidbodyControl(!IsIn(State::TOUCH) && !TriggerDecoInteraction);
   if (IsIn(State::TOUCH_OUT)) {
     for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
@@ -117,7 +116,7 @@ void Pig::ShipmentTutorialEnd() {
 }
 
 void Pig::doIdle(bool onlyAnimation, float time, const std::string&) {
-  if (isPigEatting || isFoodShow) return;
+  if (isPigEatting || isFoodShow || runCallMethod == "Eat") return;
   // However the walk away from a fence has ended, the rubbing is over.
   if (std::exchange(isGrinding, false)) {
     m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(LevelInt, data.place);
