@@ -21,6 +21,11 @@ Farm_GameDirector& Director() { return *Farm_GameDirector::Instance; }
 
 }  // namespace
 
+void Pig::OnEnable() {
+  PigSystem_PigController::OnEnable();
+  getInitialPositionY = object().LocalPosition().y;
+}
+
 void Pig::Start() {
   PigSystem_PigController::Start();
   isGrazing = data.place == PigPlace::HOBOKU;
