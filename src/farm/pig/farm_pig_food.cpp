@@ -176,7 +176,6 @@ void Pig::OnImpactEnd() {
   if (isCatch || isInLongTouch || IsMoving() || IsIn(State::EAT)) return;
   isPigEatting = false;
   GiveFoodBack();
-  runDislikedFoodAnimation = 0;
   Rest();
 }
 
