@@ -69,7 +69,7 @@ void Pig::PigLifeStates() {
 
 void Pig::doIdle(bool onlyAnimation, float time, const std::string& state) {
   if (!m_NavMeshAgent) return;
-  if (state == "Pair" && IsIn(State::SLEEP)) {
+  if (state == "Pair" && (IsIn(State::SLEEP) || IsIn(State::SLEEP_IN))) {
     OnSleep();
   } else {
     PigSystem_PigController::doIdle(onlyAnimation, time);

@@ -21,6 +21,11 @@ Farm_GameDirector& Director() { return *Farm_GameDirector::Instance; }
 
 }  // namespace
 
+void Pig::OnEnable() {
+  PigSystem_PigController::OnEnable();
+  getInitialPositionY = object().LocalPosition().y;
+}
+
 void Pig::Start() {
   PigSystem_PigController::Start();
   isGrazing = data.place == PigPlace::HOBOKU;
@@ -46,8 +51,7 @@ void Pig::Update() {
     if (HungryCheck) WatchHunger();
     if (IsMoving() && !isFoodShow) WatchWalk();
   }
-  // Nothing shoves a pig off its meal or its seat.
-  RigidbodyControl(!IsIn(State::TOUCH) && !IsIn(State::EAT) && !TriggerDecoInteraction);
+  RigidbodyControl(!IsIn(State::TOUCH) && !TriggerDecoInteraction);
   if (IsIn(State::TOUCH_OUT)) {
     for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
@@ -90,10 +94,11 @@ void Pig::KeepInPen() {
 // ---- Decisions
 
 void Pig::PigLifeStates() {
-  if (isShipment || isPigEatting || isFoodShow) return;
+  if (isShipment || isPigEatting) return;
   PigSystem_PigController::PigLifeStates();
   m_NavMeshAgent->radius = PigSystem_Generate::GetSecondNavMeshRadius(LevelInt);
   if (IsFirst) return PigLookCamera();
+  if (isFoodShow) return;
 
   const Choices& choices = data.place == PigPlace::HOBOKU ? HobokuStatesRandomint : StatesRandomint;
   const std::string& name = choices.at(Farm_RandomProbability::GetRandomStates(choices)).Name;
@@ -117,7 +122,7 @@ void Pig::ShipmentTutorialEnd() {
 }
 
 void Pig::doIdle(bool onlyAnimation, float time, const std::string&) {
-  if (isPigEatting || isFoodShow) return;
+  if (isPigEatting || isFoodShow || runCallMethod == "Eat") return;
   // However the walk away from a fence has ended, the rubbing is over.
   if (std::exchange(isGrinding, false)) {
     m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(LevelInt, data.place);
@@ -144,7 +149,15 @@ void Pig::PigMoveControl(float speed, const std::string& states) {
     move_pos = target_food->object().LocalPosition();
   } else {
     m_NavMeshAgent->stopping_distance = 0.5f;
-    move_pos = PickTarget(Director().WalkRange(data.place, LevelInt), states != "Shipment" && speed == runSpeed);
+    // It keeps to the ground its agent may walk on; back from the truck, it heads across to where it lives.
+    const bool on_pasture = m_NavMeshAgent->agent_type.find("_HOBOKU") != std::string::npos;
+    MinMaxData area = Director().WalkRange(on_pasture ? PigPlace::HOBOKU : PigPlace::FARM, LevelInt);
+    if (states == "Shipment" && data.place != PigPlace::FARM) {
+      const MinMaxData pasture = Director().WalkRange(PigPlace::HOBOKU, LevelInt);
+      area.MinX = pasture.MinX;
+      area.MaxX = pasture.MaxX;
+    }
+    move_pos = PickTarget(area, states != "Shipment" && speed == runSpeed);
     CancelInvoke("Walk");
     Invoke("Walk", kLongestWalkSeconds, [] {});
   }

@@ -64,6 +64,7 @@ class Farm_PigController : public PigSystem_PigController {
   void ReSetDecoUse();
 
  private:
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -114,7 +115,8 @@ class Farm_PigController : public PigSystem_PigController {
   Ref<Farm_ParticleAnimation> controlNotLikeFoodParticle;
   Ref<Farm_DecoControl> GetDeco;
   Tween landing_;
-  float getFirstCheck = 0;  // squared distance to the target when the move began
+  float getFirstCheck = 0;        // squared distance to the target when the move began
+  float getInitialPositionY = 0;  // its height on the ground, taken when it came in
   int runDislikedFoodAnimation = 0;
   bool isTouchFood = false, seeDislikeFood = false, isShowErrorUI = false, InUmbrella = false;
 };

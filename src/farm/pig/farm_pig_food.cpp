@@ -31,12 +31,12 @@ std::optional<float> Pig::BrakeAtFood(float result, float a) {
 float Pig::EatStopDistanceNow() const { return IsIn(State::RUN) ? RunEatStopDistance : WalkEatStopDistance; }
 
 void Pig::WatchHunger() {
-  if (isFoodShow) return ApproachFood();
-  const bool is_on_ground = object().LocalPosition().y <= pigInitialPositionY + 0.05f;
-  const bool is_busy = isGrinding || isCatchPut || isInLongTouch || isPigEatting || IsIn(State::ANGRY);
-  if (is_on_ground && !is_busy && full_rate < kHungryBelow && !IsInvoking("Sulk")) {
+  if (object().LocalPosition().y > getInitialPositionY) return;
+  const bool is_busy = isGrinding || IsIn(State::ANGRY) || target_food || IsIn(State::EAT) || isTouchFood;
+  if (!is_busy && !isFoodShow && full_rate < kHungryBelow && !IsInvoking("Sulk")) {
     Farm_FoodManager::Instance->FoodCheckDistance(*this);
   }
+  if (isFoodShow) ApproachFood();
 }
 
 void Pig::FindFoodEvent(Farm_FoodController& food) {
@@ -176,7 +176,6 @@ void Pig::OnImpactEnd() {
   if (isCatch || isInLongTouch || IsMoving() || IsIn(State::EAT)) return;
   isPigEatting = false;
   GiveFoodBack();
-  runDislikedFoodAnimation = 0;
   Rest();
 }
 
