@@ -103,6 +103,14 @@ TEST_F(StageTest, AnOverlongPushStaysInThePen) {
   }
 }
 
+TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
+  const auto pig = AddPig({0, 0, 8});
+  pig->isShipment = true;
+  pig->PigShipmentStatesControl(false);
+  EXPECT_TRUE(director_->pen.Contains(pig->object().Position() * Vec3(1, 0, 1))) << pig->object().Position().z;
+  EXPECT_EQ(pig->current_state, State::RUN);
+}
+
 TEST_F(StageTest, ARollEndsInARestUnlessThePigIsBeingPetted) {
   Store().SetTutorial(tutorial::kGoHunting, true);
   const auto pig = AddPig(Vec3(0));
