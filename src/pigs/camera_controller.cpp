@@ -101,7 +101,7 @@ void Rovo_CameraController::SingleFingerTransformHandler(Vec2 pos) {
   if (Touch::PressedCount() == 1 && !isControl) {
     if (!Director().AllowsCameraGesture(false)) return;
     ControlRestCamera("Move");
-    const float per_pixel = PanSpeed * static_cast<float>(Director().expansionLevel) * 1080 / Cam->PixelRect().height;
+    const float per_pixel = PanSpeed * static_cast<float>(Director().expansionLevel) * 1080 / Screen::Height();
     const Vec3 step = AngleAxis(Pivot->LocalEuler().y, kUp) * Vec3(pos.x, 0, pos.y) * per_pixel;
     savePosition = Director().CameraBounds().Grown(kOvershoot).Clamp(Pivot->LocalPosition() - step);
     KillMoves();

@@ -32,13 +32,15 @@ bool IsInSquare() { return Scenes::ActiveName() == scene_name::kSquare; }
 
 }  // namespace
 
+void PigSystem_ItemUIControl::HangAt(Vec3 place) {
+  object().SetPosition(place);
+  object().LookAt((place - Rig().Cam->object().Position()) * 10.f);
+  const Vec3 facing = object().Euler();
+  object().SetEuler({facing.x, facing.y + kTurn, 0});
+}
+
 void PigSystem_ItemUIControl::Follow(Vec2 finger, float x_divisor, float z_divisor, float height) {
-  if (const auto carried = Rig().CarriedPoint(finger, x_divisor, z_divisor, height)) {
-    object().SetPosition(*carried);
-    object().LookAt((*carried - Rig().Cam->object().Position()) * 10.f);
-    const Vec3 facing = object().Euler();
-    object().SetEuler({facing.x, facing.y + kTurn, 0});
-  }
+  if (const auto carried = Rig().CarriedPoint(finger, x_divisor, z_divisor, height)) HangAt(*carried);
   const auto hit = Physics::Raycast(Rig().Cam->ScreenPointToRay(finger), 100, LayerBit(pig_layer::kPig));
   const Ref<PigSystem_PigController> under = hit ? hit->object->GetInParents<PigSystem_PigController>() : nullptr;
   // Over the dung cleaner the item keeps whatever pig it was last over.
@@ -85,7 +87,17 @@ void Bar::FingerPosition(const Pointers& pointers) {
   slot->ItemQuantityText->SetText(std::to_string(OtherDataManager::GetInstance().GetUserItemNum(slot->item) - 1));
   ItemObject->picture->SetSprite(slot->image->sprite);
   ItemObject->object().SetActive(true);
-  ItemObject->Follow(pointers[0].position, SetMoveX, SetMoveZ, HungUpHight);
+  // It comes out of the slot: pulled from the ground under the finger towards the ground under the slot.
+  const std::optional<Rect> slot_rect = ScreenRect(slot->image->object());
+  const auto under_slot = slot_rect ? Rig().HitGround(slot_rect->Center()) : std::nullopt;
+  const auto under_finger = Rig().HitGround(pointers[0].position);
+  if (under_slot && under_finger) {
+    ItemObject->HangAt(Farm_SetObjectTransform::SetMoveObjectXZAxisRayPosition(under_slot->point, under_finger->point,
+                                                                               SetMoveX, SetMoveZ, HungUpHight));
+  }
+  ItemObject->object().SetLocalScale(kAwayFromPigs);
+  ItemObject->pig = nullptr;
+  ItemObject->ColliderEffect->SetActive(false);
   ItemCameraControl(true);
 }
 

@@ -19,7 +19,9 @@ class PigSystem_ItemUIControl : public Component {
   Ref<Object> ColliderEffect;        // shown over a pig
   Ref<PigSystem_PigController> pig;  // under the finger
 
-  // Hangs over the finger's ground point and turns to the camera; notes the pig under the finger.
+  // Hangs there, turned to the camera.
+  void HangAt(Vec3 place);
+  // Hangs over the finger's ground point; notes the pig under the finger.
   void Follow(Vec2 finger, float x_divisor, float z_divisor, float height);
 };
 

@@ -86,6 +86,31 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
+// A level that the push tables do not list keeps the force of the contact; so long a push is cut short, in the pen.
+TEST_F(StageTest, AnOverlongPushStaysInThePen) {
+  const MinMaxData pen{3, 9, 1, 6};
+  const Rovo_CreateBackForceData unlisted;
+  const auto left = AddPig({5.5f, 0, 3}), right = AddPig({7, 0, 3});
+  left->GetBackForceData = right->GetBackForceData = &unlisted;
+  left->object().SetEuler({0, 90, 0});
+  right->object().SetEuler({0, 270, 0});
+  right->data.weight = 4.9;
+  left->PigCollisionPig({.object = right->object(), .point = {6.25f, 0.5f, 3}}, pen, 3, false);
+  // Before the push ends: then the ground of the stage's own pen takes over.
+  RunFor(left->impactAniTime - 0.1f);
+  for (const auto& pig : {left, right}) {
+    EXPECT_TRUE(pen.Contains(pig->object().Position() * Vec3(1, 0, 1))) << pig->object().Position().x;
+  }
+}
+
+TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
+  const auto pig = AddPig({0, 0, 8});
+  pig->isShipment = true;
+  pig->PigShipmentStatesControl(false);
+  EXPECT_TRUE(director_->pen.Contains(pig->object().Position() * Vec3(1, 0, 1))) << pig->object().Position().z;
+  EXPECT_EQ(pig->current_state, State::RUN);
+}
+
 TEST_F(StageTest, ARollEndsInARestUnlessThePigIsBeingPetted) {
   Store().SetTutorial(tutorial::kGoHunting, true);
   const auto pig = AddPig(Vec3(0));

@@ -66,6 +66,24 @@ TEST_F(StageTest, APinchZoomsWhicheverFingerMoves) {
   EXPECT_EQ(stage_.rig->Pivot->LocalEuler().y, 0);
 }
 
+// A pan counts pixels of a window 1080 high, also where the view is letterboxed inside the window.
+TEST_F(StageTest, APanCountsPixelsOfTheWindow) {
+  const Object& pivot = *stage_.rig->Pivot;
+  for (const int height : {720, 960}) {
+    Screen::SetSize(1280, height);
+    RunFrame();
+    input::FingerDown(1, {600, 300});
+    input::FingerMove(1, {620, 300});
+    for (int frame = 0; frame < 10; ++frame) RunFrame();
+    const float before = pivot.LocalPosition().x;
+    input::FingerMove(1, {720, 300});
+    for (int frame = 0; frame < 10; ++frame) RunFrame();
+    EXPECT_NEAR(before - pivot.LocalPosition().x, 100 * stage_.rig->PanSpeed * 1080 / height, 1e-3f) << height;
+    input::FingerUp(1, {720, 300});
+    for (int frame = 0; frame < 60; ++frame) RunFrame();
+  }
+}
+
 TEST_F(StageTest, ATreeBeforeTheCameraFadesAndComesBack) {
   const Object& eye = stage_.rig->Cam->object();
   Object& tree = SeasonTree(*stage_.scenery, {0, 0, eye.Position().z + 5}, 1.3f);

@@ -173,10 +173,10 @@ void Bar::EndDrag(bool keep) {
 
 void Bar::DataAddFood(const FoodData& row) {
   const auto saved = Instantiate(BuildFood, row.type);
-  const Farm_GameDirector& director = *Farm_GameDirector::Instance;
   saved->Id = row.no;
-  const MinMaxData floor = director.Floor(director.PlaceAt(row.position.x));
-  saved->Rest(saved->DecoHandle(floor.Clamp({row.position.x, saved->FoodInitialPositionY, row.position.z})));
+  // Where its row says, even where the row still holds the place of its first put-down, at its own resting height.
+  saved->Rest(saved->DecoHandle({row.position.x, saved->FoodInitialPositionY, row.position.z}));
+  saved->IsGrazing = row.position.x >= farm_plan::kGrazingRange;
   Farm_FoodManager::Instance->Add(*saved);
 }
 

@@ -76,16 +76,14 @@ void Pig::InitializationRelease() {
   CheckGrindinng();
 
   const PigPlace side = Director().PlaceAt(object().LocalPosition().x);
-  if (isShowErrorUI) {
-    FarmHobokuSystem(data.place);
-  } else if (side == data.place) {
+  if (side == data.place) {
     IsAtFence() ? RubAgainstFence() : FarmHobokuSystem(side);
   } else if (side == PigPlace::HOBOKU && Screens().HobokuCurrentNum() >= Screens().HobokuMaxNum()) {
     Farm_GameDirector::ErrorMessage(farm_error::kPastureFull);
     FarmHobokuSystem(PigPlace::FARM);
-  } else {
+  } else if (!isShowErrorUI) {
     Screens().ChangeFarmHobokuManager(*this, side);
-  }
+  }  // else the too-young popup shows: the pig waits over the other area until it closes
   EndDrop();
 }
 
@@ -237,10 +235,11 @@ void Pig::CloseEffects(bool states) {
 void Pig::TruckGo() {
   if (LevelInt < kGrownLevel) {
     if (std::exchange(isShowErrorUI, true)) return;
-    return Farm_GameDirector::DontSelling([pig = Ref(this)] {
+    const PigPlace home = PigDataManager::GetInstance().GetPigData(data.no).value().place;
+    return Farm_GameDirector::DontSelling([pig = Ref(this), home] {
       if (!pig) return;
       pig->isShowErrorUI = false;
-      if (pig->isCatch) pig->InitializationRelease();
+      pig->FarmHobokuSystem(home);
     });
   }
   CloseEffects(false);
