@@ -60,6 +60,7 @@ void Pig::CheckArrival() {
 
 void Pig::UseOwnAgentType() { m_NavMeshAgent->agent_type = PigSystem_Generate::SetNavTypeID(data.sex); }
 
+// A pig at a pairing place keeps its agent, switched off, and the common tick would wake a mother asleep at her bed.
 void Pig::PigLifeStates() {
   if (isShipment || IsStationed()) return;
   PigSystem_PigController::PigLifeStates();
@@ -126,10 +127,21 @@ void Pig::TriggerContorl(const std::string& tagName, Object&) {
   if (tagName == "Pig") GrindingControl(false, false);
 }
 
+int Pig::expansionLevel() { return Director().expansionLevel - 1; }
+
 void Pig::CheckGrindinng() {
+  if (data.sex != PigData::kMale && data.sex != PigData::kFemale) return;
+  const GrazingCheckDistanceaData& band = (IsMale() ? MaleGrazingCheckDis : FamaleGrazingCheckDis).at(expansionLevel());
   const Vec3 here = object().LocalPosition();
-  const Vec3 inside = square_plan::Floor(Director().expansionLevel).Clamp(here);
-  GrindingControl(isRLGrinding && inside.x != here.x, isFBGrinding && inside.z != here.z);
+  if (here.x >= band.FarmGrindingDisX[1] && here.x <= band.FarmGrindingDisX[0]) isRLGrinding = false;
+  if (here.z >= band.FarmGrindingDisZ[0] && here.z <= band.FarmGrindingDisZ[1]) isFBGrinding = false;
+}
+
+MinMaxData Pig::BackBox() const {
+  const GrazingBackPositionData& boxes =
+      (IsMale() ? MaleGrazingBackPosition : FamaleGrazingBackPosition).at(expansionLevel());
+  const auto& corners = isFBGrinding ? boxes.FBGrindingBackPosition : boxes.RLGrindingBackPosition;
+  return {corners[0].x, corners[1].x, corners[1].z, corners[0].z};
 }
 
 // ---- Dropping
@@ -153,11 +165,13 @@ void Pig::InitializationRelease() {
   CheckGrindinng();
 
   const Ref<Pig> partner = otherPig;
+  if (partner) PigPairSystem(*partner);
   ChoosePartner(nullptr);
+  // One let go before it was carried is put down all the same, so that it does not stay in its held pose.
   const bool rubs = IsAtFence() && !partner;
   UseOwnAgentType();
   if (rubs) m_NavMeshAgent->agent_type = IsMale() ? agent_type::kSquareMaleFence : agent_type::kSquareFemaleFence;
-  const MinMaxData area = rubs ? square_plan::RubRange(Director().expansionLevel) : GetPigMoveMinMaxPos();
+  const MinMaxData area = rubs ? BackBox() : GetPigMoveMinMaxPos();
   const Vec3 spot = area.Clamp(object().LocalPosition());
   PlaceAt(spot.x, spot.z);
   PigNavMeshControl(true);
@@ -166,7 +180,6 @@ void Pig::InitializationRelease() {
   Rig().ControlCameraStates(false);
   GrindingControl(false, false);
   isDrag = isInLongTouch = false;
-  if (partner) PigPairSystem(*partner);
 }
 
 void Pig::TruckGo() {
@@ -210,6 +223,7 @@ void Pig::ChoosePartner(Ref<Pig> partner) {
 void Pig::PigPairSystem(Pig& other) {
   const auto has_paired = [](const Pig& pig) { return gamestate::Store().GetPigData(pig.data.no).value().isPair == 1; };
   if (has_paired(*this) || has_paired(other)) return ShowTradeError(square::kAlreadyPairedError);
+  GrindingControl(false, false);
   Screens().ShowMatingKindInfo(IsMale() ? *this : other, IsMale() ? other : *this);
 }
 

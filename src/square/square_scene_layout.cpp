@@ -187,6 +187,17 @@ Ref<Square_PigController> BuildSquarePig() {
   pig->SetGrazingRange = kGrazingRange;
   pig->HungUpHight = 0.4f;  // low, so that a pig which seems to touch another is close to it
   pig->m_NavMeshAgent->stopping_distance = 0.15f;
+  // One fence runs round both sides, so both sexes rub and stop rubbing at the same places.
+  for (int level = 1; level <= square_plan::kTopLevel; ++level) {
+    const std::string name = "Level" + std::to_string(level);
+    const MinMaxData inside = square_plan::Floor(level), rub = square_plan::RubRange(level);
+    const GrazingCheckDistanceaData band{name, {inside.MinZ, inside.MaxZ}, {inside.MaxX, inside.MinX}};
+    const GrazingBackPositionData box{name, {rub.Corner(0), rub.Corner(1)}, {rub.Corner(0), rub.Corner(1)}};
+    pig->MaleGrazingCheckDis.push_back(band);
+    pig->FamaleGrazingCheckDis.push_back(band);
+    pig->MaleGrazingBackPosition.push_back(box);
+    pig->FamaleGrazingBackPosition.push_back(box);
+  }
   pig->GetOutline = pig->object().Add<Square_OutlineEffect>();
   pig->GetOutline->look = {.color = Rgb(0xff4f8b), .width = 10};
 

@@ -1,3 +1,5 @@
+#include "engine/scene/scheduler.h"
+#include "square/square_game_director.h"
 #include "square/square_layout.h"
 #include "square/square_pig_controller.h"
 #include "tests/pigs/stage_fixture.h"
@@ -23,6 +25,33 @@ TEST_F(StageTest, TakingItsPairingPlaceWakesASleepingSquarePigAndLetsOneDozingOf
     pig->doIdle(true, 0, "Pair");
     EXPECT_EQ(pig->current_state, after) << StateName(before);
   }
+}
+
+TEST_F(StageTest, ASquarePigAtItsPairingPlaceOrBedSitsOutTheBehaviourTick) {
+  const auto pig = AddSquarePig(*spawner_);
+  const std::pair<bool Square_PigController::*, PigActorState> cases[] = {
+      {&Square_PigController::isPairPig, State::IDLE}, {&Square_PigController::isBornPig, State::SLEEP}};
+  for (const auto& [flag, state] : cases) {
+    pig->isPairPig = pig->isBornPig = false;
+    (*pig).*flag = true;
+    pig->PigStatesChange(state);
+    pig->PigLifeStates();
+    EXPECT_EQ(pig->current_state, state) << StateName(state);
+  }
+}
+
+TEST_F(StageTest, ASquarePigLetGoBeforeItWasCarriedIsPutDownAgain) {
+  Object& asleep = Object::Create();  // the square's own set-up is not wanted here
+  asleep.SetActive(false);
+  asleep.Add<Square_GameDirector>()->expansionLevel = 1;
+  const auto pig = AddSquarePig(*spawner_);
+  pig->object().SetPosition({-2, 0, 1});
+  PigSystem_PigController& held = *pig;
+  held.Catch();
+  held.doCatch(true);
+  detail::RunPauseCallbacks(true);  // minimising lets go of it
+  EXPECT_FALSE(pig->isCatch);
+  EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
 }
 
 TEST_F(StageTest, OnlyAGrownSquarePigIsShippedFromTheTruck) {
