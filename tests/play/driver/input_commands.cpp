@@ -94,9 +94,8 @@ const Command pinch("pinch", 1, 1, [](Driver& driver, const Words& words) {
 });
 
 const Command twist("twist", 1, 1, [](Driver& driver, const Words& words) {
-  const float radians = glm::radians(Number(words, 0, 0));
-  TwoFingers(driver,
-             [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * input::kTurnFingerGap; });
+  const float radians = glm::radians(Number(words, 0, 0)), gap = Screen::FromReferencePixels(input::kTurnFingerGap);
+  TwoFingers(driver, [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * gap; });
 });
 
 // One of several fingers on a touch screen: `finger 2 down 700 400`, then `move` or `up` with a place.
