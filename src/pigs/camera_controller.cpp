@@ -115,7 +115,8 @@ void Rovo_CameraController::SingleFingerTransformHandler(Vec2 pos) {
 void Rovo_CameraController::MultiManipulationTransformedHandler(const TwoFingerChange& change) {
   if (!Director().AllowsCameraGesture(true) || Touch::PressedCount() != 2 || Touch::Count() != 2) return;
   ControlRestCamera("Move");
-  const float checkTwoFingerDis = SqrMagnitude(Touch::All()[0].position - Touch::All()[1].position) / 1000;
+  const float gap = Screen::ToReferencePixels(glm::distance(Touch::All()[0].position, Touch::All()[1].position));
+  const float checkTwoFingerDis = gap * gap / 1000;
   if (checkTwoFingerDis < 1) return;
   if (checkTwoFingerDis > ZoomFingerDis) {
     Zoom(change.scale);

@@ -26,7 +26,8 @@ class Rovo_CameraController : public Component {
   Ref<Camera> FoodCam;   // draws what is in hand above the bars, while its object is active
   Ref<Button> RestCameraBtn;
   float PanSpeed = 0.011f;  // for a pixel of a screen 1080 high
-  float RotationSpeed = 160, ZoomSpeed = 30, ZoomFingerDis = 20;
+  float RotationSpeed = 160, ZoomSpeed = 30;
+  float ZoomFingerDis = 20;  // squared gap between two fingers / 1000, in pixels of a screen 1080 high
   float AngleXMin = 14, AngleXMax = 60;
   float ZoomInOutMin = 18, ZoomInOutMax = 50;
   float ZoomColliderMin = 5, ZoomColliderMax = 8;

@@ -203,6 +203,55 @@ TEST_F(InputTest, TheMouseStandsInForTwoFingers) {
   EXPECT_NEAR(glm::distance(total.delta, Vec2(100, 20)), 0, 0.01);
 }
 
+// The slop, the flick and the made-up fingers count pixels of a screen 1080 high, so they feel alike in every window.
+TEST_F(InputTest, GesturesCountPixelsOfAScreen1080High) {
+  Vec2 flick{0};
+  box.Add<FlickGesture>()->flicked.Add(box, [&](Vec2 movement) { flick = movement; });
+  std::vector<float> gaps;  // between the two fingers, in pixels of a screen 1080 high
+  const auto note_gap = [&](const Pointers&) {
+    if (Touch::Count() == 2)
+      gaps.push_back(Screen::ToReferencePixels(glm::distance(Touch::All()[0].position, Touch::All()[1].position)));
+  };
+  Touch::Pressed().Add(camera, note_gap);
+  Touch::Updated().Add(camera, note_gap);
+  const auto quick_move = [](Vec2 from, float reference) {
+    Press(from);
+    Move(from + Vec2(Screen::FromReferencePixels(reference), 0));
+    Release(from + Vec2(Screen::FromReferencePixels(reference), 0));
+  };
+
+  for (const auto& [width, height, real_gap] : {std::tuple{1280, 720, 400 * 720 / 1080.f}, {1920, 1080, 400.f}}) {
+    SCOPED_TRACE(height);
+    Screen::SetSize(width, height);
+    const Vec2 middle = Screen::Size() / 2.f;
+    quick_move(kOnNothing, 9);
+    EXPECT_EQ(TakeNotes(), "");
+    quick_move(kOnNothing, 11);
+    EXPECT_EQ(TakeNotes(), "pan");
+
+    flick = Vec2(0);
+    quick_move(middle, -29);
+    EXPECT_EQ(flick, Vec2(0));
+    quick_move(middle, -31);
+    EXPECT_NEAR(flick.x, -Screen::FromReferencePixels(31), 0.01);
+    TakeNotes();
+
+    gaps.clear();
+    input::MouseWheel(middle, 1);
+    RunFor(1);
+    ASSERT_GE(gaps.size(), 2);
+    EXPECT_NEAR(Screen::FromReferencePixels(gaps.front()), real_gap, 0.01);
+    EXPECT_NEAR(gaps.back(), 400 * input::kPinchPerNotch, 0.01);
+
+    gaps.clear();
+    input::MouseDown(input::MouseButton::kRight, middle);
+    input::MouseUp(input::MouseButton::kRight, middle);
+    RunFor(0.1f);
+    ASSERT_FALSE(gaps.empty());
+    EXPECT_NEAR(gaps.front(), input::kTurnFingerGap, 0.01);
+  }
+}
+
 TEST_F(InputTest, MinimisingCancelsTouches) {
   Listen(box.Add<TapGesture>()->tapped, "tap");
   Listen(box.Add<PressGesture>()->cancelled, "cancelled");

@@ -31,7 +31,7 @@ struct RawEvent {
 struct WheelPinch {
   std::vector<int> ids;
   Vec2 center{0};
-  float gap = 0, notches = 0;
+  float gap = 0, notches = 0;  // the gap in pixels of a screen 1080 high
 };
 
 struct DeviceState {
@@ -44,15 +44,18 @@ struct DeviceState {
 Source SourceOf(MouseButton button) { return button == MouseButton::kLeft ? kLeftButton : kRightButton; }
 bool IsMouseHeld() { return state.held.contains(kLeftButton) || state.held.contains(kRightButton); }
 
+// Where one of two made-up fingers `gap` apart lies from the point between them, in the window's pixels.
+Vec2 HalfGap(float gap) { return Vec2(Screen::FromReferencePixels(gap) / 2, 0); }
+
 // The two made-up fingers are meant for the camera, so they press nothing that happens to lie under them.
 std::vector<int> PressPair(Vec2 center, float gap) {
   const PointerHit hit{.target = FullscreenTouchLayer::Target()};
-  return PointerCore::Press({{center - Vec2(gap / 2, 0), hit}, {center + Vec2(gap / 2, 0), hit}});
+  return PointerCore::Press({{center - HalfGap(gap), hit}, {center + HalfGap(gap), hit}});
 }
 
 void MovePair(const std::vector<int>& ids, Vec2 center, float gap) {
-  state.movements.push_back({ids[0], center - Vec2(gap / 2, 0)});
-  state.movements.push_back({ids[1], center + Vec2(gap / 2, 0)});
+  state.movements.push_back({ids[0], center - HalfGap(gap)});
+  state.movements.push_back({ids[1], center + HalfGap(gap)});
 }
 
 // All the movement between two presses or releases is one event, however often the device reports.

@@ -13,7 +13,8 @@ namespace marl::input {
 void PumpSdlEvents();
 
 // The left button is one finger. The right button is two fingers side by side, kTurnFingerGap apart. The wheel is a
-// smooth pinch of two fingers that stay at least kMinPinchFingerGap apart, or scrolls when over the interface.
+// smooth pinch of two fingers that stay at least kMinPinchFingerGap apart, or scrolls when over the interface. The gaps
+// are pixels of a screen 1080 high, so that a notch pinches alike in every window.
 enum class MouseButton { kLeft, kRight };
 inline constexpr float kTurnFingerGap = 60, kMinPinchFingerGap = 200;
 inline constexpr float kPinchPerNotch = 1.15f;

@@ -120,7 +120,7 @@ void FlickGesture::OnRelease(const Pointer& pointer) {
   Vec2 movement{0};
   for (const auto& [time, delta] : std::exchange(moves_, {})) movement += delta;
   if (horizontal_only) movement.y = 0;
-  if (ActivePointers().empty() && glm::length(movement) >= min_distance) flicked(movement);
+  if (ActivePointers().empty() && Screen::ToReferencePixels(glm::length(movement)) >= min_distance) flicked(movement);
 }
 
 void FlickGesture::ForgetOldMoves() {

@@ -118,7 +118,7 @@ class LongPressGesture : public Copyable<LongPressGesture, Gesture> {
 class FlickGesture : public Copyable<FlickGesture, Gesture> {
  public:
   float seconds = 0.1f;     // how much of the end of the movement counts
-  float min_distance = 30;  // pixels
+  float min_distance = 30;  // pixels of a screen 1080 high
   bool horizontal_only = false;
   Event<Vec2> flicked;  // the movement in that time
 

@@ -8,7 +8,7 @@
 
 namespace marl {
 
-// A pointer that has moved further than this many pixels from its press is dragging, not tapping.
+// A pointer that has moved further than this many pixels of a screen 1080 high from its press is dragging, not tapping.
 inline constexpr float kTouchSlop = 10;
 
 struct PointerHit {
@@ -27,7 +27,7 @@ struct Pointer {
   bool from_mouse = false;
 
   Vec2 Delta() const { return position - previous_position; }
-  bool HasLeftSlop() const { return glm::distance(position, press_position) > kTouchSlop; }
+  bool HasLeftSlop() const { return Screen::ToReferencePixels(glm::distance(position, press_position)) > kTouchSlop; }
 };
 using Pointers = std::vector<Pointer>;
 using PointersEvent = Event<const Pointers&>;

@@ -25,6 +25,13 @@ struct Screen {
   static Vec2 Size() { return Vec2(Width(), Height()); }
   static void SetSize(int width, int height);
   static Event<>& Resized();
+
+  // Gestures count the pixels of a screen 1080 high, so that a finger's movement means the same in every window.
+  static constexpr float kReferenceHeight = 1080;
+  static float ToReferencePixels(float pixels) { return pixels * kReferenceHeight / static_cast<float>(Height()); }
+  static float FromReferencePixels(float reference) {
+    return reference * static_cast<float>(Height()) / kReferenceHeight;
+  }
 };
 
 struct Application {

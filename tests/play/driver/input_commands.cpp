@@ -29,13 +29,16 @@ float Number(const Words& words, size_t index, float otherwise) {
   return index < words.size() ? ParseDouble(words[index].text) : otherwise;
 }
 
-// Two fingers about the screen's middle; `offset` gives one finger's place over the gesture's progress.
-void TwoFingers(Driver& driver, const std::function<Vec2(float)>& offset) {
+// Two fingers about the screen's middle; `offset` gives one finger's place over the gesture's progress, and `shift`
+// where the point between them has gone.
+void TwoFingers(
+    Driver& driver, const std::function<Vec2(float)>& offset,
+    const std::function<Vec2(float)>& shift = [](float) { return Vec2(0); }) {
   constexpr int kSteps = 30;
-  const Vec2 middle = Screen::Size() / 2.f;
   for (int step = 0; step <= kSteps + 1; ++step) {
     const auto finger = step == 0 ? input::FingerDown : step > kSteps ? input::FingerUp : input::FingerMove;
-    const Vec2 reach = offset(Clamp01(step / float{kSteps}));
+    const float t = Clamp01(step / float{kSteps});
+    const Vec2 middle = Screen::Size() / 2.f + shift(t), reach = offset(t);
     finger(1, middle + reach);
     finger(2, middle - reach);
     driver.Step();
@@ -94,9 +97,15 @@ const Command pinch("pinch", 1, 1, [](Driver& driver, const Words& words) {
 });
 
 const Command twist("twist", 1, 1, [](Driver& driver, const Words& words) {
-  const float radians = glm::radians(Number(words, 0, 0));
-  TwoFingers(driver,
-             [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * input::kTurnFingerGap; });
+  const float radians = glm::radians(Number(words, 0, 0)), gap = Screen::FromReferencePixels(input::kTurnFingerGap);
+  TwoFingers(driver, [=](float t) { return Vec2(std::cos(radians * t), std::sin(radians * t)) * gap; });
+});
+
+// `slide GAP DX DY`: two fingers GAP pixels apart side by side move together, DY downwards.
+const Command slide("slide", 3, 3, [](Driver& driver, const Words& words) {
+  const float half_gap = Number(words, 0, 0) / 2;
+  const Vec2 by(Number(words, 1, 0), -Number(words, 2, 0));
+  TwoFingers(driver, [=](float) { return Vec2(half_gap, 0); }, [=](float t) { return by * t; });
 });
 
 // One of several fingers on a touch screen: `finger 2 down 700 400`, then `move` or `up` with a place.
