@@ -35,7 +35,9 @@ void AddTruck(ShipmentManager& overlay, const Ref<Rovo_WeatherManager>& weather)
   overlay.TruckObj = truck;
   overlay.PigPos = parts.pig_place;
   truck.tag = "Truck";
-  truck.Add<BoxCollider>(Vec3(3.6f, 2.4f, 1.4f), Vec3(0, 1.2f, 0))->is_trigger = true;
+  // A carried pig hangs nearer the camera than the ground under the finger, so the box reaches out towards the
+  // farm: a pig that is seen over the truck's bed gets on.
+  truck.Add<BoxCollider>(Vec3(3.6f, 2.4f, 3.4f), Vec3(0, 1.2f, -1))->is_trigger = true;
   truck.Add<Rovo_TruckAnimationManager>()->TruckAnimator = parts.animator;
   overlay.truckControl = truck.Add<TruckControl>();
   overlay.truckControl->TruckParticle = parts.exhaust;
