@@ -11,6 +11,7 @@
 #include "gamestate/other_data_manager.h"
 #include "pigs/camera_controller.h"
 #include "pigs/item_generate_manager.h"
+#include "pigs/pig_space.h"
 #include "pigs/touch_script_manager.h"
 #include "ui/camera/screen_recorder.h"
 #include "ui/features/buy_item_popup_controller.h"
@@ -115,7 +116,16 @@ void Bar::CreateFood(int type, const Pointer& finger) {
   food = Instantiate(BuildFood, type);
   food->IsMove = true;
   food->object().SetLayerRecursively(pig_layer::kInHand);
-  food->MoveUnder(finger.position);
+  // It comes out of its button: pulled from the ground under the finger towards the ground under the button's picture.
+  const std::optional<Rect> button = ScreenRect(slots[type - 1].foodImage->object());
+  const auto under_button = button ? Rovo_CameraController::Instance->HitGround(button->Center()) : std::nullopt;
+  const auto under_finger = Rovo_CameraController::Instance->HitGround(finger.position);
+  if (under_button && under_finger) {
+    food->object().SetPosition(Farm_SetObjectTransform::SetMoveObjectXZAxisRayPosition(
+        under_button->point, under_finger->point, food->SetMoveX, food->SetMoveZ, food->HungUpHight));
+  } else {
+    food->MoveUnder(finger.position);
+  }
   food->currentMovePoint = 0;
   dontDel = false;
   finger_ = finger.id;
