@@ -268,6 +268,11 @@ TEST_F(RealServer, SupportImportsAnotherOwnersSaveUnderThisDevicesIdentity) {
   net_.Next("/marl/migration_download.php", Verdict::Answer(Replace(foreign_dump, "'1001'", "'7'")));
   EXPECT_EQ(import(other_id), "Import Error: OrverWrite DB Error ");
   EXPECT_EQ(pigs().GetPigShipmentSum(0), 0);
+  // Nor one whose tables lack the columns that the game reads.
+  net_.Next("/marl/migration_download.php", Verdict::Answer("CREATE TABLE user_default (keyname, keyvalue);\n"
+                                                            "INSERT INTO user_default VALUES('ownerNo','1001');"));
+  EXPECT_EQ(import(other_id), "Import Error: OrverWrite DB Error ");
+  EXPECT_EQ(std::pair(pigs().GetPigShipmentSum(0), gamestate::OwnerNo()), std::pair(0, 1002));
   // A save that will not take this device's identity must not get into place with its own.
   const std::string stubborn_dump =
       Replace(foreign_dump, "keyvalue TEXT", "keyvalue TEXT CHECK(keyvalue <> 'uuid-of-the-support-desk')");
