@@ -164,7 +164,7 @@ void Lessons::CallPigExerAnimation(int step, const std::optional<PigData>& pig) 
 // ---- Pointers
 
 void Lessons::ResumePigs() {
-  if (!std::exchange(setAllPigStop, false)) return;
+  setAllPigStop = false;
   for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs()) pig->ShipmentTutorialEnd();
 }
 
