@@ -15,21 +15,32 @@ constexpr size_t kNameLetters = 5;
 void PigMiniPanel::ShowPage(int id) {
   const int before = std::exchange(page_, id);
   if (id == 0) {
-    if (before == 0) return;
-    KillTweens(object());
-    TweenLocalMove(object(), Vec3(0), kPopSeconds).SetEase(Ease::kInBack);
-    TweenScale(object(), Vec3(0), kPopSeconds).SetEase(Ease::kInBack).OnComplete([this] {
-      CancelInvoke();
-      object().SetActive(false);
-    });
+    if (before != 0) PopOut();
     return;
   }
-  for (int page = 1; const Ref<Object>& content : ShowInfoObject) content->SetActive(page++ == id);
-  if (before != 0) return;
+  ShowOnly(id - 1);
+  if (before == 0) PopIn();
+}
+
+void PigMiniPanel::ShowOnly(int index) {
+  for (int page = 0; const Ref<Object>& content : ShowInfoObject) content->SetActive(page++ == index);
+}
+
+void PigMiniPanel::PopIn() {
   KillTweens(object());
   object().SetActive(true);
   TweenLocalMove(object(), DefaultPos, kPopSeconds).SetEase(Ease::kOutBack);
   TweenScale(object(), Vec3(1), kPopSeconds).SetEase(Ease::kOutBack);
+}
+
+void PigMiniPanel::PopOut(std::function<void()> done) {
+  KillTweens(object());
+  TweenLocalMove(object(), Vec3(0), kPopSeconds).SetEase(Ease::kInBack);
+  TweenScale(object(), Vec3(0), kPopSeconds).SetEase(Ease::kInBack).OnComplete([this, done = std::move(done)] {
+    CancelInvoke();
+    object().SetActive(false);
+    if (done) done();
+  });
 }
 
 void PigMiniPanel::FillProfile(const PigData& pig, std::string_view gender_key, bool hides_legend_rarity) {

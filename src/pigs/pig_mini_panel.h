@@ -1,6 +1,7 @@
 // The small panel that floats over a pig and faces the camera. It shows one of its pages, or none.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "pigs/pig_information_control.h"
@@ -29,6 +30,11 @@ class PigMiniPanel : public PigSystem_PigInfomationControl {
   void FillBody(const PigData& pig);
 
  protected:
+  // Pages count from 0 here; any other index hides them all.
+  void ShowOnly(int index);
+  // Grows in at its resting place, or shrinks away into the pig and is put out of sight.
+  void PopIn();
+  void PopOut(std::function<void()> done = {});
   void LateUpdate() override;
 
  private:

@@ -301,6 +301,10 @@ void Pig::PairEndWakeUp() {
   OnSleep();
   Places().Reset(place_);
   TweenLocalRotate(object(), {0, 180, 0}, kTurnSeconds);
+  SquareUIMiniPIgInfoManager->GetData(data, true);
+  if (const int page = Square_MiniUIManagerSystem::Instance->GetMiniInfoTouchInt(); page != 0) {
+    SquareUIMiniPIgInfoManager->ShowData(page, Square_UIMiniPIgInfoManager::kPairEnd);
+  }
 }
 
 // She hops over the fence, back into the garden.
@@ -312,7 +316,6 @@ Task<> Pig::PairEndIdle() {
   PlaceAt(landing.x, landing.z);
   PigNavMeshControl(true);
   Rest();
-  SquareUIMiniPIgInfoManager->ShowData(Square_MiniUIManagerSystem::Instance->GetMiniInfoTouchInt());
 }
 
 }  // namespace marl

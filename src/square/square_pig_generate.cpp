@@ -29,6 +29,7 @@ void Square_PigGenerate::Generate(const PigData& data, Vec3 addPos) {
   const LayoutScope scope;
   Square_PigController& pig = Build(data);
   PigBornPosition(pig.object(), addPos);
+  pig.SquareUIMiniPIgInfoManager->GetData(pig.data, true);
   Square_TutorialAnimation::Instance->OfferPig(pig);
 }
 
@@ -39,6 +40,7 @@ void Square_PigGenerate::AddPairRentalPig(const PigData& data, int pairPlace, co
   pig.bornTimeMain = bornTime;
   pig.isBornPig = isBorn;
   pig.StandAt(pairPlace);
+  pig.SquareUIMiniPIgInfoManager->GetData(pig.data, !pig.IsStationed());
   if (isBorn) pig.UpdateHeartUI();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/scheduler.h"
+#include "square/screens/mini_info.h"
 #include "square/square_game_director.h"
 #include "square/square_layout.h"
 #include "square/square_pig_controller.h"
@@ -52,6 +53,30 @@ TEST_F(StageTest, ASquarePigLetGoBeforeItWasCarriedIsPutDownAgain) {
   detail::RunPauseCallbacks(true);  // minimising lets go of it
   EXPECT_FALSE(pig->isCatch);
   EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
+}
+
+TEST_F(StageTest, ASquarePigsPanelSitsOutOnlyARunningPairingUntilItEnds) {
+  struct Case {
+    bool can_show;
+    int isPair, isPaired;
+    std::string_view states;
+    bool shown;
+  };
+  const Case cases[] = {{false, 0, 0, "", false},
+                        {true, 1, 0, "", false},
+                        {true, 1, 0, Square_UIMiniPIgInfoManager::kPairEnd, true},
+                        {true, 0, 1, "", true}};
+  for (const Case& c : cases) {
+    const auto pig = AddSquarePig(*spawner_);
+    pig->isPairPig = true;  // each stands at its pairing place
+    pig->data.isPair = c.isPair;
+    pig->data.isPaired = c.isPaired;
+    Square_UIMiniPIgInfoManager& panel = *pig->SquareUIMiniPIgInfoManager;
+    panel.GetData(pig->data, c.can_show);
+    panel.ShowData(1, c.states);
+    EXPECT_EQ(panel.object().ActiveSelf() && panel.ShowInfoObject[0]->ActiveSelf(), c.shown)
+        << c.can_show << c.isPair << c.isPaired << c.states;
+  }
 }
 
 TEST_F(StageTest, OnlyAGrownSquarePigIsShippedFromTheTruck) {

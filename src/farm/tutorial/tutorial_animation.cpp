@@ -64,7 +64,7 @@ void Lessons::CallPigEatTutorialAnimation(int step) {
       ResumePigs();
       return SetPigEatTutorialAnimationEnd();
     }
-    Spotlight(ShapeType::Circle, FoodMainBtn->object(), Vec2(RectOf(FoodMainBtn).Size().y * 1.3f), {0, 10});
+    Spotlight(ShapeType::Circle, FoodMainBtn->object(), Vec2(RectOf(FoodMainBtn).Size().y), {0, 10});
     PigSystem_Generate::SetMainLock(true);
   }
   if (step == 2 && !std::exchange(lockFoodMain, true)) Spotlight(ShapeType::Square, *FoodBtn);
@@ -164,13 +164,12 @@ void Lessons::CallPigExerAnimation(int step, const std::optional<PigData>& pig) 
 // ---- Pointers
 
 void Lessons::ResumePigs() {
-  if (!std::exchange(setAllPigStop, false)) return;
+  setAllPigStop = false;
   for (const auto& pig : Farm_PigGenerator::Instance->FarmPigs()) pig->ShipmentTutorialEnd();
 }
 
-Vec3 Lessons::PigPoint() const {
-  return PigObj ? PigObj->Position() + kUp * PigObj->Get<Farm_PigController>()->PigMeshBoundCenter.y * 0.7f : PresetPos;
-}
+// The pigs' parent may stand off the world's origin; the finger stands where the pig does.
+Vec3 Lessons::PigPoint() const { return PigObj ? PigObj->Position() : PresetPos; }
 
 void Lessons::PointAt(Vec3 position) {
   getUseDoTween.Kill();
@@ -190,11 +189,13 @@ void Lessons::CloseTutorialMask() {
 }
 
 void Lessons::CloseTutorialDoTween(bool foodCamContorl, const std::string& callFunction) {
-  if (FingerSprite->ActiveSelf() && !foodCamContorl) Rig().FoodCam->object().SetActive(false);
-  FingerSprite->SetActive(false);
-  FingerImage->SetActive(false);
+  if (!IsDone(kShipment) || !IsDone(kPigInfo) || !IsDone(kLikedFoods) || !IsDone(kPasture)) {
+    if (!foodCamContorl) Rig().FoodCam->object().SetActive(false);
+    FingerSprite->SetActive(false);
+  }
+  if (!IsDone(kFeeding) || !IsDone(kLikedFoods)) FingerImage->SetActive(false);
   if (callFunction == "ShipmentTutorial") ResumePigs();
-  getUseDoTween.Kill();
+  getUseDoTween.Kill(true);
 }
 
 void Lessons::NextTutorialAnimation() {

@@ -37,10 +37,12 @@ void Lessons::CallCameraControlAnimation(int step) {
   }
   CloseTutorialMask();  // which also fetches the arrow home
   if (step == 6) {
+    CameraTutorialMask->object().SetActive(true);
     Tutorials().ShowTutorial(kCameraEnd, [self = Ref(this)] {
       if (!self) return;
+      self->CameraTutorialMask->object().SetActive(false);
       Rovo_CameraController::Instance->ControlRestCamera("Move");
-      Spotlight(ShapeType::Circle, *self->CameraRestImage, Vec2(RectOf(self->CameraRestImage).Size().y * 1.4f));
+      Spotlight(ShapeType::Circle, *self->CameraRestImage);
     });
   }
   if (step == 7) {

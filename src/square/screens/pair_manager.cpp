@@ -55,10 +55,12 @@ bool IsCourting(const PigData& male) {
   return pig && pig->isPairPig;
 }
 
-// Gives his owner's name.
-std::string ShowMale(const Square_PigView& view, const PigData& male) {
+// Gives his owner's name. A row shows the small sex picture, a detail the large one.
+std::string ShowMale(const Square_PigView& view, const PigData& male, bool detail) {
   view.ShowKind(male.nType, male.bType);
-  view.ShowSex(PigData::kMale, male.isRental == 1 ? "other_mini" : male.isPair == 1 ? "mini_end" : "mini");
+  view.ShowSex(PigData::kMale, male.isRental == 1 ? (detail ? "other_no" : "other_mini")
+                               : male.isPair == 1 ? (detail ? "mating_end" : "mini_end")
+                                                  : (detail ? "mating_no" : "mini"));
   StringMap pair = male.isRental == 1 ? Store().GetPairDataByFather(male.no) : StringMap();
   return pair.empty() ? OwnName() : pair["father_ownername"];
 }
@@ -138,7 +140,7 @@ void Manager::FillMales() {
   listed_pigs_ = Square_GameDirector::Instance->MaleManager();
   for (size_t index = 0; const Square_PigView& row : lists[kMaleManager].ShowRows(listed_pigs_.size())) {
     const PigData& male = listed_pigs_[index++];
-    row.owner->SetText(Line(Say::kOwner) + "：" + ShowMale(row, male));
+    row.owner->SetText(Line(Say::kOwner) + "：" + ShowMale(row, male, false));
     row.status->SetText(MaleRowStatus(male));
   }
 }
@@ -181,6 +183,7 @@ void Manager::OpenRow(int row) {
   chosen_ = listed_pigs_.at(row);
   if (pairManagerInfoId == kMaleManager) return MalePigManagementInformation(*chosen_);
   ShowPiglet(WaitChildDetail, *chosen_);
+  WaitChildDetail.ShowSex(chosen_->sex, "mating_no");
   WaitChildDetail.origin->SetText(OriginOf(*chosen_));
 }
 
@@ -199,7 +202,7 @@ void Manager::MalePigManagementInformation(const PigData& male) {
                      : male.isPair == 1                                 ? Say::kPairingOver
                      : IsCourting(male)                                 ? Say::kPairing
                                                                         : Say::kNeverPaired;
-  MaleDetail.owner->SetText(ShowMale(MaleDetail, male));
+  MaleDetail.owner->SetText(ShowMale(MaleDetail, male, true));
   MaleDetail.ShowWeight(male.bType, male.nType, male.weight);
   MaleDetail.status->SetText(Line(status));
   OfferControlBtnObj->SetActive(status == Say::kNeverPaired);
