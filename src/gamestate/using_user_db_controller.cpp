@@ -87,8 +87,7 @@ void UsingUserDBController::Install(const std::string& dump, int import_owner_no
   bool replaced = false;
   IgnoreErrors([&] {
     paths::WriteFile(dump_file, dump);
-    if (!Util::ImportSQLDumpFile(rebuilt, dump_file, false) || !Util::PrepareSaveOf(rebuilt, import_owner_no))
-      return;
+    if (!Util::ImportSQLDumpFile(rebuilt, dump_file, false) || !Util::PrepareSaveOf(rebuilt, import_owner_no)) return;
     paths::RemoveFile(dump_file);
     // Before the swap, so that the save never holds the other player's identity.
     imported_uuid = WriteOwnIdentity(rebuilt);
