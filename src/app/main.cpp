@@ -59,7 +59,10 @@ void RunMainLoop() {
     const auto behind = std::max<int64_t>((SteadyClock::now() - next) / kStep, 0);
     next += kStep * (behind + 1);
     if (Application::IsPaused()) continue;
-    for (int step = std::min<int64_t>(behind, kMostStepsADrawing - 1); step > 0; --step) RunFrame();
+    // The input of one drawing is shared out among the frames that stand for it.
+    const int frames = static_cast<int>(std::min<int64_t>(behind, kMostStepsADrawing - 1)) + 1;
+    input::SpreadOver(frames);
+    for (int step = frames - 1; step > 0; --step) RunFrame();
     RunFrame(1 / 60.f, RenderFrame);
   }
 }

@@ -147,6 +147,33 @@ TEST_F(InputTest, ADragThatCancelsItselfGoesOnAsTheCamerasPan) {
   EXPECT_EQ(panned, Vec2(50, 0));
 }
 
+// A slow drawing is made up for with undrawn frames, among which the drawing's input is shared out.
+TEST_F(InputTest, MovementForSeveralFramesIsSharedOutAndATapStaysATap) {
+  std::vector<float> steps;
+  pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+  input::MouseDown(kLeft, kOnNothing);
+  input::SpreadOver(3);
+  RunFor(3 / 60.f);
+  input::MouseMove(kOnNothing + Vec2(20, 0));
+  input::MouseMove(kOnNothing + Vec2(60, 0));
+  input::SpreadOver(3);
+  for (int frame = 0; frame < 3; ++frame) RunFrame();
+  EXPECT_THAT(steps, testing::ElementsAre(20, 20, 20));
+  input::MouseMove(kOnNothing + Vec2(62, 0));
+  input::MouseUp(kLeft, kOnNothing + Vec2(90, 0));  // a release is not waited for
+  input::SpreadOver(3);
+  RunFrame();
+  EXPECT_EQ(panned, Vec2(90, 0));
+
+  Listen(box.Add<TapGesture>()->tapped, "tap");
+  input::MouseDown(kLeft, kOnBox);
+  input::MouseMove(kOnBox + Vec2(2, 0));
+  input::MouseUp(kLeft, kOnBox + Vec2(2, 0));
+  input::SpreadOver(3);
+  RunFor(0.3f);
+  EXPECT_EQ(TakeNotes(), "pan tap");
+}
+
 TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {
   const auto press = box.Add<PressGesture>();
   Listen(press->cancelled, "cancelled");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/input/devices.h"
+#include "engine/input/gestures.h"
+#include "engine/input/touch_layers.h"
+#include "engine/physics/collider.h"
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
 #include "map/pigs/map_pig_generate.h"
@@ -36,20 +40,117 @@ TEST(MapDates, AnUnreadableOneEndsABuildingAndBeginsAPairing) {
 TEST(MapCamera, APanCountsThePixelsOfAScreen1080HighAndNothingElse) {
   struct Case {
     Vec2 pixels;
-    float screen_height, frame_seconds;
+    float screen_height;
     Vec2 step;
   };
   const Case kCases[] = {
-      {{30, -60}, 1080, 1 / 60.f, {0.2f, -0.4f}},
-      {{20, -40}, 720, 1 / 60.f, {0.2f, -0.4f}},  // the same reach of the hand in a smaller window
-      {{30, 0}, 1080, 1 / 30.f, {0.4f, 0}},       // a longer frame moves further
-      {{300, -3000}, 1080, 1 / 60.f, {0.5f, -0.5f}},
+      {{30, -60}, 1080, {0.2f, -0.4f}},
+      {{20, -40}, 720, {0.2f, -0.4f}},  // the same reach of the hand in a smaller window
+      {{300, -3000}, 1080, {0.5f, -0.5f}},
   };
   for (const Case& c : kCases) {
-    const Vec2 step = CameraPinchZoom::PanStep(c.pixels, c.screen_height, c.frame_seconds, 0.5f);
+    const Vec2 step = CameraPinchZoom::PanStep(c.pixels, c.screen_height, 0.5f);
     EXPECT_NEAR(step.x, c.step.x, 1e-5f) << c.pixels.x << " at " << c.screen_height;
     EXPECT_NEAR(step.y, c.step.y, 1e-5f) << c.pixels.y << " at " << c.screen_height;
   }
+}
+
+// The map's camera alone, over a ground that takes touches, played as the window plays it at several frame rates:
+// the game always steps 1/60 s, and a slow drawing is made up for with undrawn frames among which its input is shared.
+class MapCameraStage : public testing::Test {
+ protected:
+  MapCameraStage() {
+    Screen::SetSize(1280, 720);
+    const Ref<Camera> view = Camera::CreateMain(kHome, kHome + Vec3(0, 0, 1));
+    view->orthographic = true;
+    view->orthographic_size = 4;
+    Object& camera = view->object();
+    camera.Add<CameraTouchLayer>();
+    camera.Add<FullscreenTouchLayer>();
+    camera.Add<DragGesture>();
+    zoom = camera.Add<CameraPinchZoom>();
+    zoom->theCamera = view;
+    Object::Create("Ground").Add<BoxCollider>(Vec3(100, 100, 1));
+    RunFrame();
+  }
+  ~MapCameraStage() override { Application::Shutdown(); }
+
+  // Back home, at rest and at size 4.
+  void Settle() {
+    RunFor(1);
+    zoom->object().SetPosition(kHome);
+    zoom->theCamera->orthographic_size = 4;
+    RunFrame();
+  }
+
+  // One drawing at `frames_a_second`, for the input queued since the last.
+  static void Draw(float frames_a_second) {
+    const int frames = std::lround(60 / frames_a_second);
+    input::SpreadOver(frames);
+    for (int frame = 0; frame < frames; ++frame) RunFrame();
+  }
+
+  // How far the view goes for a slow drag of 150 pixels to the right over half a second, glide included.
+  float Drag(float frames_a_second) {
+    Settle();
+    const int drawings = std::lround(0.5f * frames_a_second);
+    input::MouseDown(input::MouseButton::kLeft, kFrom);
+    Draw(frames_a_second);
+    for (int drawing = 1; drawing <= drawings; ++drawing) {
+      input::MouseMove(kFrom + Vec2(150.f * drawing / drawings, 0));
+      Draw(frames_a_second);
+    }
+    input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(150, 0));
+    RunFor(1);
+    return zoom->object().Position().x - kHome.x;
+  }
+
+  // The size after two fingers spread 60 pixels further apart over half a second.
+  float Pinch(float frames_a_second) {
+    Settle();
+    const int drawings = std::lround(0.5f * frames_a_second);
+    const Vec2 middle(640, 360), apart(150, 0);
+    input::FingerDown(1, middle - apart);
+    input::FingerDown(2, middle + apart);
+    Draw(frames_a_second);
+    for (int drawing = 1; drawing <= drawings; ++drawing) {
+      const Vec2 spread(30.f * drawing / drawings, 0);
+      input::FingerMove(1, middle - apart - spread);
+      input::FingerMove(2, middle + apart + spread);
+      Draw(frames_a_second);
+    }
+    const float size = zoom->theCamera->orthographic_size;
+    input::FingerUp(1, middle - apart - Vec2(30, 0));
+    input::FingerUp(2, middle + apart + Vec2(30, 0));
+    RunFrame();
+    return size;
+  }
+
+  static constexpr Vec3 kHome{0, 0, -20};
+  static constexpr Vec2 kFrom{400, 360};
+  Ref<CameraPinchZoom> zoom;
+};
+
+TEST_F(MapCameraStage, TheSameDragAndPinchMoveTheMapAlikeAtAnyFrameRate) {
+  const float dragged = Drag(60), pinched = Pinch(60);
+  // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second, and a glide of
+  // the last step's 0.8 + 0.64 + ..., about 4 times more.
+  EXPECT_NEAR(dragged, -(150 + 4 * 5) * 1080 / 720.f * 0.4f / 60, 0.01f);
+  // Spreading the fingers zooms in by their pixels of a 1080-high screen over one frame of 60 a second.
+  EXPECT_NEAR(pinched, 4 - 60 * 1080 / 720.f / 60, 1e-3f);
+  for (const float rate : {30.f, 20.f, 12.f}) {
+    EXPECT_NEAR(Drag(rate), dragged, 1e-3f) << rate << " frames a second";
+    EXPECT_NEAR(Pinch(rate), pinched, 1e-3f) << rate << " frames a second";
+  }
+}
+
+// A frame of another length than the game's own, as a time scale would make, changes neither.
+TEST_F(MapCameraStage, AFingersMovementIsWeighedByOneFrameOf60ASecond) {
+  input::MouseDown(input::MouseButton::kLeft, kFrom);
+  RunFrame(1 / 20.f);
+  input::MouseMove(kFrom + Vec2(30, 0));
+  RunFrame(1 / 20.f);
+  EXPECT_NEAR(zoom->object().Position().x - kHome.x, -30 * 1080 / 720.f * 0.4f / 60, 1e-4f);
 }
 
 }  // namespace

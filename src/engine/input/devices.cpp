@@ -37,6 +37,8 @@ struct WheelPinch {
 struct DeviceState {
   std::deque<RawEvent> queue;
   std::map<Source, std::vector<int>> held;  // the pointers that each stands for
+  std::map<Source, Vec2> reached;           // where each held source was last moved to
+  int frames_left = 0;                      // that the queue stands for
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
 } state;
@@ -91,6 +93,7 @@ void Down(const RawEvent& event) {
   } else if (!hit.on_interface) {
     state.held[event.source] = PressPair(event.position, kTurnFingerGap);
   }
+  if (state.held.contains(event.source)) state.reached[event.source] = event.position;
 }
 
 void Move(const RawEvent& event) {
@@ -99,12 +102,33 @@ void Move(const RawEvent& event) {
                                                                                    : event.source;
   const auto found = state.held.find(source);
   if (found == state.held.end()) return;
+  state.reached[source] = event.position;
   if (source == kRightButton) return MovePair(found->second, event.position, kTurnFingerGap);
   state.movements.push_back({found->second[0], event.position});
 }
 
 void Up(const RawEvent& event) {
+  state.reached.erase(event.source);
   if (auto held = state.held.extract(event.source)) PointerCore::Release(held.mapped());
+}
+
+// Only movement is left in the queue, and `frames` frames stand for it: each source goes its share of the way to
+// where it was last reported, and the rest waits for the next frame.
+bool ShareOutMovement(int frames) {
+  const auto is_move = [](const RawEvent& event) { return event.kind == RawEvent::kMove; };
+  if (frames <= 1 || !std::ranges::all_of(state.queue, is_move)) return false;
+  std::map<Source, Vec2> last;
+  for (const RawEvent& event : state.queue) last[event.source] = event.position;
+  std::deque<RawEvent> rest;
+  for (const auto& [source, position] : last) {
+    const Source moved = source.is_mouse && state.held.contains(kRightButton) ? kRightButton : source;
+    const auto from = state.reached.find(moved);
+    if (from == state.reached.end()) continue;
+    Move({RawEvent::kMove, source, from->second + (position - from->second) / static_cast<float>(frames)});
+    rest.push_back({RawEvent::kMove, source, position});
+  }
+  state.queue = std::move(rest);
+  return true;
 }
 
 void Wheel(const RawEvent& event) {
@@ -119,8 +143,10 @@ void Wheel(const RawEvent& event) {
 
 void Update() {
   // What a press creates or hands over gets the rest of its frame before the pointer goes on.
+  const int frames = std::exchange(state.frames_left, std::max(state.frames_left - 1, 0));
   bool just_pressed = PointerCore::BeginFrame();
   while (!state.queue.empty() && (!just_pressed || state.queue.front().kind == RawEvent::kDown)) {
+    if (ShareOutMovement(frames)) break;
     const RawEvent event = state.queue.front();
     state.queue.pop_front();
     if (event.kind == RawEvent::kMove || event.kind == RawEvent::kUp) Move(event);
@@ -159,6 +185,8 @@ void MouseWheel(Vec2 position, float notches) {
 void FingerDown(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kDown, {false, finger}, position}); }
 void FingerMove(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kMove, {false, finger}, position}); }
 void FingerUp(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kUp, {false, finger}, position}); }
+
+void SpreadOver(int frames) { state.frames_left = frames; }
 
 bool IsIdle() {
   return state.queue.empty() && state.pinch.notches == 0 && state.pinch.ids.empty() && !Keyboard::HasQueuedKeys();

@@ -32,6 +32,10 @@ void ComposeText(std::string text);
 void PressKey(EditKey key, bool shift = false);
 void PressBack();
 
+// The queue stands for the next `frames` frames, as when a slow drawing is made up for with undrawn frames: the
+// movement that ends it is shared out evenly among them, as a machine that kept up would have reported it.
+void SpreadOver(int frames);
+
 // False while anything is queued or the wheel's pinch is still running.
 bool IsIdle();
 

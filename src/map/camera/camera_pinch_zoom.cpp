@@ -16,9 +16,11 @@ constexpr float kNearestDepth = -10;
 constexpr float kPanRate = 0.4f;
 constexpr float kLeastPinchStep = 0.001f, kLongestPinchStep = 0.3f;
 
+// The camera also serves a map without its newspaper or crop screen, as on a test stage.
 bool IsHeldStill() {
+  const auto& map = Map_GameDirection::Instance;
   const auto& spotlight = TutorialFocusController::Instance;
-  return Map_GameDirection::Instance->IsNewspaperOpen() || (spotlight && spotlight->IsShowing());
+  return (map && map->IsNewspaperOpen()) || (spotlight && spotlight->IsShowing());
 }
 
 Pointers PressedPointers() {
@@ -54,8 +56,7 @@ void CameraPinchZoom::Pinch() {
   if (!StartZoom || fingers.size() != 2 || IsHeldStill()) return;
   StopFlight();
   const float distance = FingerDistance(fingers);
-  const float change = (std::exchange(previousDistance, distance) - distance) * zoomSpeed * Time::Delta();
-  const float amount = glm::sign(change) * std::clamp(std::abs(change), kLeastPinchStep, kLongestPinchStep);
+  const float amount = PinchStep(std::exchange(previousDistance, distance) - distance, zoomSpeed);
   float& size = theCamera->orthographic_size;
   size = std::clamp(size + amount, ClampZoom.x - OffsetCameraJump, ClampZoom.y + OffsetCameraJump);
   if (size <= ClampZoom.x) return;
@@ -75,8 +76,8 @@ void CameraPinchZoom::Pinch() {
 void CameraPinchZoom::Pan(Vec2 pixels) {
   if (Touch::Count() > 1 || IsHeldStill()) return;
   StopFlight();
-  Map_UImanager::Instance->FoodPopUp->SetActive(false);
-  const Vec2 step = PanStep(pixels, Screen::Height(), Time::Delta(), MoveCamSpeed);
+  if (const auto& crop_screen = Map_UImanager::Instance) crop_screen->FoodPopUp->SetActive(false);
+  const Vec2 step = PanStep(pixels, Screen::Height(), MoveCamSpeed);
   DeltaX = step.x;
   DeltaY = step.y;
 }
@@ -89,9 +90,14 @@ float CameraPinchZoom::FingerDistance(const Pointers& fingers) {
   return ReferencePixels(glm::distance(fingers[0].position, fingers[1].position), Screen::Height());
 }
 
-Vec2 CameraPinchZoom::PanStep(Vec2 pixels, float screen_height, float frame_seconds, float limit) {
+Vec2 CameraPinchZoom::PanStep(Vec2 pixels, float screen_height, float limit) {
   const Vec2 step(ReferencePixels(pixels.x, screen_height), ReferencePixels(pixels.y, screen_height));
-  return glm::clamp(step * kPanRate * frame_seconds, -limit, limit);
+  return glm::clamp(step * kPanRate * kFrameSeconds, -limit, limit);
+}
+
+float CameraPinchZoom::PinchStep(float closer, float zoom_speed) {
+  const float change = closer * zoom_speed * kFrameSeconds;
+  return glm::sign(change) * std::clamp(std::abs(change), kLeastPinchStep, kLongestPinchStep);
 }
 
 void CameraPinchZoom::LateUpdate() {

@@ -21,8 +21,13 @@ class CameraPinchZoom : public Component {
   // Fingers are measured in the pixels of a screen 1080 high, so the map follows them alike in every window.
   static constexpr float kReferenceScreenHeight = 1080;
   static float ReferencePixels(float pixels, float screen_height);
-  // One frame's pan for a drag of `pixels`, each way no longer than `limit`.
-  static Vec2 PanStep(Vec2 pixels, float screen_height, float frame_seconds, float limit);
+  // A finger's movement is already one frame's worth, so the pan and the pinch weigh it by one frame of 60 a second,
+  // not by the frame that brought it: a slow machine must not make the same drag go further.
+  static constexpr float kFrameSeconds = 1 / 60.f;
+  // The pan for a finger that moved `pixels` since the last frame, each way no longer than `limit`.
+  static Vec2 PanStep(Vec2 pixels, float screen_height, float limit);
+  // The change of size for fingers that came `closer` pixels (of a screen 1080 high) together since the last event.
+  static float PinchStep(float closer, float zoom_speed);
 
   // The view moves against the step; 0 stands for the current pan step.
   void CamLeft(float deltax) { object().Translate({-(deltax != 0 ? deltax : DeltaX), 0, 0}); }
