@@ -153,5 +153,19 @@ TEST_F(MapCameraStage, AFingersMovementIsWeighedByOneFrameOf60ASecond) {
   EXPECT_NEAR(zoom->object().Position().x - kHome.x, -30 * 1080 / 720.f * 0.4f / 60, 1e-4f);
 }
 
+// A drag that breaks off a flight ends it, or the crop screen would stop keeping its popup in view for good.
+TEST_F(MapCameraStage, AFlightBrokenOffByADragIsOver) {
+  zoom->TargetZoom(2, kHome + Vec3(5, 0, 0));
+  RunFor(0.2f);
+  ASSERT_TRUE(zoom->ZoomAnimationing);
+  input::MouseDown(input::MouseButton::kLeft, kFrom);
+  RunFrame();
+  input::MouseMove(kFrom + Vec2(30, 0));
+  RunFor(2);
+  EXPECT_FALSE(zoom->IsFlying());
+  EXPECT_FALSE(zoom->ZoomAnimationing);
+  input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(30, 0));
+}
+
 }  // namespace
 }  // namespace marl
