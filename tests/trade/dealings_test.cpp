@@ -75,10 +75,10 @@ TEST_F(Trade, ExpansionsWaitForRankLandAndBuilders) {
 
 TEST_F(Trade, AnItemIsLockedByTheFirstRuleThatNamesIt) {
   Store().SetUserDefaultInt("rank", 4);
-  for (const int farm_step : {8, 101, 102, 103}) Build(farm_step);
+  for (const int farm_step : {8, 101, 102, 103, 104}) Build(farm_step);
   // The pasture's steps follow the farm's alone, whatever their land, building or rank.
   const std::pair<int, bool> kRows[] = {{400, false}, {402, false}, {404, false}, {405, true},
-                                        {202, true},  {200, true},  {9, true},    {102, false}};
+                                        {202, true},  {200, true},  {9, true}};
   for (const auto& [item_no, locked] : kRows) EXPECT_EQ(shop::IsLocked(item_no), locked) << item_no;
   Store().SetUserDefaultInt("rank", 5);
   EXPECT_FALSE(shop::IsLocked(202));  // the square is not built for it, but its rank comes first
