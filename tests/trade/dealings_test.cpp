@@ -73,6 +73,17 @@ TEST_F(Trade, ExpansionsWaitForRankLandAndBuilders) {
   EXPECT_EQ(Terms(301), Tr("center", 12, 2, 2));
 }
 
+TEST_F(Trade, AnItemIsLockedByTheFirstRuleThatNamesIt) {
+  Store().SetUserDefaultInt("rank", 4);
+  for (const int farm_step : {8, 101, 102, 103, 104}) Build(farm_step);
+  // The pasture's steps follow the farm's alone, whatever their land, building or rank.
+  const std::pair<int, bool> kRows[] = {{400, false}, {402, false}, {404, false}, {405, true},
+                                        {202, true},  {200, true},  {9, true}};
+  for (const auto& [item_no, locked] : kRows) EXPECT_EQ(shop::IsLocked(item_no), locked) << item_no;
+  Store().SetUserDefaultInt("rank", 5);
+  EXPECT_FALSE(shop::IsLocked(202));  // the square is not built for it, but its rank comes first
+}
+
 TEST_F(Trade, TimesLeftAreRoundedAsEachScreenSays) {
   EXPECT_EQ(shop::GetRemainDateString(3599), Tr("center", 43, 59));
   EXPECT_EQ(shop::GetRemainDateString(86400), Tr("center", 41, 1));
@@ -86,6 +97,7 @@ TEST_F(Trade, TimesLeftAreRoundedAsEachScreenSays) {
   for (const auto& [seconds, text] : {std::pair{0, "Ended"}, {30, "1 min"}, {3660, "2 h"}, {3 * kDay, "24 h"}}) {
     EXPECT_EQ(AuctionLot{.limitdate = Util::BeforeGmDateStr(seconds)}.RemainText(), text);
   }
+  EXPECT_EQ((AuctionLot{.has_ended = true, .limitdate = Util::BeforeGmDateStr(kDay)}.RemainText()), "Ended");
 }
 
 TEST_F(Trade, ASearchSkipsBrokenRecordsAndAFailedOneKeepsTheOldResult) {
@@ -130,7 +142,9 @@ TEST_F(Trade, OnlyAnAcceptedBidCostsPointsAndASecondOneKeepsTheFirstStake) {
   }
   EXPECT_EQ(gamestate::OwnerPoints(), 10000);
 
-  Await(auction::Set_Auction_Bid(lot, 2000));
+  AuctionLot named = lot;
+  named.ownername = "<b>Winnie";
+  EXPECT_EQ(Await(auction::Set_Auction_Bid(named, 2000)).message, Tr("auction", 47, "‹b>Winnie"));
   net_.Next("/getauction.php", Verdict::Answer("1&7,1,2500,8,Otto,2,0"));
   Await(auction::Set_Auction_Bid(lot, 3000));
   EXPECT_EQ(gamestate::OwnerPoints(), 5000);

@@ -28,7 +28,7 @@ void BidItemController::SetData(const AuctionLot& lot) {
   Stars->SetCount(lot.rare);
   color_text->SetText(HadaIroName(lot.Colour()));
   food_type_text->SetText(lot.FoodText());
-  weight_text->SetText(FormatShortest(std::round(lot.ShownWeight() * 10) / 10) + "kg");
+  weight_text->SetText(FormatShortest(lot.ShownWeight()) + "kg");
   remain_text->SetText(lot.RemainText());
   point_text->SetText(FormatGrouped(lot.nowPrice));
   bid_count->SetText(std::to_string(lot.bidcount));

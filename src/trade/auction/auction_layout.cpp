@@ -183,6 +183,7 @@ Ref<BidItemController> BuildBidItem(Object& list) {
   item->Stars = Stars(card, Top(0, -218, 230, 46));
   item->color_text = LeftLabel(card, "", TopLeft(24, -272, 126, 46), 34);
   item->weight_text = RightLabel(card, "", TopRight(-24, -272, 128, 46), 34);
+  item->weight_text->wrap = false;  // a weight may run to several decimals: it shrinks onto one line
   item->food_type_text = LeftLabel(card, "", TopStrip(44, 318, 24), kSmallText, kQuiet);
   LeftLabel(card, {"auction", 66}, TopLeft(24, -366, 130, 44), kSmallText, kQuiet);
   item->remain_text = RightLabel(card, "", TopRight(-24, -366, 124, 44), 34);

@@ -6,7 +6,7 @@
 namespace marl {
 namespace {
 
-constexpr int kStarsText = 63, kColourText = 64, kOneStarText = 1001;
+constexpr int kAllText = 1, kStarsText = 63, kColourText = 64, kOneStarText = 1001;  // the star names follow
 constexpr float kSlideDistance = 365, kSlideSeconds = 0.2f;
 
 }  // namespace
@@ -39,11 +39,12 @@ void AuctionUIManager::InitializeSearchButton() {
   }
   HadaIroChange(HadaIro::All);
   StarChange(0);
+  StarButtonText->SetText(Tr("auction", kStarsText));
+  ColorButtonText->SetText(Tr("auction", kColourText));
 }
 
 void AuctionUIManager::HadaIroChange(HadaIro hadaIro) {
   PigColorCount = mHadaIro = hadaIro;
-  ColorButtonText->SetText(hadaIro == HadaIro::All ? Tr("auction", kColourText) : HadaIroName(hadaIro));
   HadaIroChangeModel();
   MenuModeFn();
 }
@@ -51,7 +52,7 @@ void AuctionUIManager::HadaIroChange(HadaIro hadaIro) {
 void AuctionUIManager::StarChange(int star) {
   StarCount = star;
   StarSearch->SetCount(star);
-  StarButtonText->SetText(Tr("auction", star == 0 ? kStarsText : kOneStarText + star - 1));
+  StarButtonText->SetText(Tr("auction", star == 0 ? kAllText : kOneStarText + star - 1));
   MenuModeFn();
 }
 

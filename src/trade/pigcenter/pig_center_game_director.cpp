@@ -25,7 +25,7 @@ using Deed = shop::Offer::Deed;
 using PanelType = PigCenter_GameDirector::PanelType;
 using Rank = PigDataManager::Rank;
 
-constexpr int kFarmFullError = 20, kTooFewPointsError = 22;
+constexpr int kFarmFullError = 20;
 constexpr int kTitleText = 57, kAdQuestionText = 76, kAdWaitTitle = 77, kAdWaitText = 78;
 constexpr int kShownWhileOwned = 2;  // ItemData::isview
 
@@ -40,14 +40,14 @@ void PigCenter_ItemToggleController::SetItemInfo(const ItemData& data) {
   item_image->SetSprite(ItemIcon(data.no));
 
   const int count = Other().GetUserItemNum(data.no);
+  const bool owned = count > 0;
   const bool is_single = data.buytype == 2 || data.buytype == 3;
-  const bool in_use = count > 0 && is_single && Other().IsSwitchedOn(data.no);
-  price_tag->SetActive(!shop::IsLastStep(data));
+  const bool in_use = owned && is_single && Other().IsSwitchedOn(data.no);
   set_badge->SetActive(in_use);
-  buy_badge->SetActive(shop::IsLastStep(data) || (count > 0 && is_single && !in_use));
-  count_badge->SetActive(count > 0 && !is_single && !shop::IsLastStep(data));
+  buy_badge->SetActive(owned && !in_use && (is_single || shop::ShowsOnlyOwned(data)));
+  count_badge->SetActive(owned && !is_single && !shop::ShowsOnlyOwned(data));
   having_num->SetText(FormatGrouped(count));
-  lock_image->SetActive(count == 0 && shop::IsLocked(data.no));
+  lock_image->SetActive(!owned && shop::IsLocked(data.no));
 }
 
 void PigCenter_GameDirector::Start() {
@@ -145,7 +145,7 @@ void PigCenter_GameDirector::ArrivalNewPig(int piglet) {
   if (Pigs().IsFarmFull()) return Messages().ShowError(kFarmFullError, [this] { ReleasePiglet(); });
   if (piglet == shop::kAdPiglet) return CommonAnimation::Instance().PopUp(WatchAdPigletPopupObj, true, true);
   const int price = shop::PigletPrice(piglet);
-  if (gamestate::OwnerPoints() < price) return Messages().ShowError(kTooFewPointsError, [this] { ReleasePiglet(); });
+  if (gamestate::OwnerPoints() < price) return;
 
   const Rank grade = piglet == shop::kGradeA   ? Rank::CENTER_A
                      : piglet == shop::kGradeB ? Rank::CENTER_B

@@ -19,7 +19,7 @@ class PigCenter_ItemToggleController : public Component {
   Ref<Toggle> toggle;
   Ref<Image> item_image;
   Ref<Text> name_text, price_text, having_num;
-  Ref<Object> price_tag, count_badge, buy_badge, set_badge, lock_image;
+  Ref<Object> count_badge, buy_badge, set_badge, lock_image;
 };
 
 class PigCenter_GameDirector : public Component {

@@ -116,7 +116,6 @@ Ref<PigCenter_ItemToggleController> BuildShopItemCell(Object& list, int item_no)
   cell->item_image = Icon(well, {}, Fill(14));
   cell->name_text = Label(card, "", TopStrip(88, 228, 12), {.size = 32});
   cell->price_text = Price(card, Bottom(8, 22, 200, 50));
-  cell->price_tag = PlateOf(cell->price_text);
   cell->having_num = Named("Count", Tag(well, "", BottomRight(4, -4, 92, 54), kInfo));
   cell->count_badge = PlateOf(cell->having_num);
   cell->buy_badge = Named("Owned", PlateOf(Tag(well, {"center", 1001}, Bottom(0, -4, 170, 54), kInfo)));

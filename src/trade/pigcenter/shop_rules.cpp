@@ -20,6 +20,7 @@ using enum BuildingPlace;
 
 constexpr int kByCount = 1, kSwitched = 2, kOpensPlace = 3;  // ItemData::buytype
 constexpr int kPastureRank = 3, kGrandStepRank = 5;
+constexpr int kLastPastureItem = 500;
 constexpr int kShipmentsForRank2 = 10, kKindsForRank3 = 25;
 constexpr char kAdPigletDateKey[] = "WatchAdPigletDate";
 constexpr int kAdPigletHours = 3;
@@ -71,7 +72,8 @@ bool LacksBuilding(int no) {
 }
 
 bool LacksFarmStep(int no) { return !Other().CanBuyExpandItem(no); }
-bool LacksGrandRank(int no) { return (no == 104 || no == 202 || no == 404) && OwnerRank() < kGrandStepRank; }
+bool IsGrandStep(int no) { return no == 104 || no == 202 || no == 404; }
+bool LacksGrandRank(int no) { return IsGrandStep(no) && OwnerRank() < kGrandStepRank; }
 bool LacksPastureRank(int no) { return no == item::kPastureStart && OwnerRank() < kPastureRank; }
 bool LacksAuction(int no) { return no == item::kAuctionStart && !Other().IsAuction(); }
 
@@ -148,10 +150,17 @@ Offer DescribeItem(const ItemData& item) {
   return offer;
 }
 
+// The first rule that names the item decides.
 bool IsLocked(int no) {
-  return LacksFarmStep(no) || LacksGrandRank(no) || LacksPastureRank(no) || LacksClearing(no) || LacksBuilding(no) ||
-         LacksAuction(no);
+  if (no >= item::kPastureFirst && no <= kLastPastureItem) return LacksFarmStep(no);
+  if (IsGrandStep(no)) return LacksGrandRank(no);
+  if (no == item::kPastureStart) return LacksPastureRank(no) || LacksClearing(no);
+  if (kLandToClear.contains(no)) return LacksClearing(no);
+  if (kBuildingToFinish.contains(no)) return LacksBuilding(no);
+  return LacksAuction(no);
 }
+
+bool ShowsOnlyOwned(const ItemData& item) { return item.buytype == 199 || item.buytype == 299 || item.buytype == 399; }
 
 std::optional<Refusal> CheckPurchase(const ItemData& item) {
   if (LacksPastureRank(item.no)) return NeedsRank3();

@@ -82,7 +82,6 @@ Task<> ShipmentAnimationManager::PlayWhirlwind(Ref<Object> truck) {
   PlaySound(kWhirlwindSound);
   co_await Milliseconds(1500);
   TweenLocalMove(*truck, Axis::kY, 1.86f, 2);
-  TweenLocalRotate(*truck, {0, 1440, 0}, 3.9f, Turn::kAdd).SetEase(Ease::kInSine);
   co_await Milliseconds(1000);
   VanishDownTheRoad(*Cyclone);
   co_await VanishDownTheRoad(*truck);
