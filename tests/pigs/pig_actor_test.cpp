@@ -111,34 +111,41 @@ TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
   EXPECT_EQ(pig->current_state, State::RUN);
 }
 
-TEST_F(StageTest, ARollEndsInARestUnlessThePigIsBeingPetted) {
+TEST_F(StageTest, ARollOrAngerEndsInARestUnlessThePigIsBeingPetted) {
   Store().SetTutorial(tutorial::kGoHunting, true);
   const auto pig = AddPig(Vec3(0));
-  const auto rolls = [&] {
-    return pig->current_state == State::Roll || pig->current_state == State::Roll_1 ||
-           pig->current_state == State::Roll_2;
+  const struct {
+    const char* name;
+    void (PigSystem_PigController::*start)();
+    std::vector<State> clips;
+  } cases[] = {
+      {"roll", &PigSystem_PigController::doRoll, {State::Roll, State::Roll_1, State::Roll_2}},
+      {"angry", &PigSystem_PigController::doAngry, {State::ANGRY}},
   };
-  pig->Yield();
-  pig->doRoll();
-  ASSERT_TRUE(rolls());
-  RunFor(6);
-  EXPECT_EQ(pig->current_state, State::IDLE);
-  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
-
-  pig->Yield();
-  pig->doRoll();
   const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
-  input::FingerDown(1, on_pig);
-  for (int frame = 0; frame < 60; ++frame) {
-    input::FingerMove(1, on_pig + Vec2(frame % 2 == 0 ? 1.f : -1.f, 0));
-    RunFrame();
+  for (const auto& [name, start, clips] : cases) {
+    const auto plays = [&] { return std::ranges::find(clips, pig->current_state) != clips.end(); };
+    pig->Yield();
+    ((*pig).*start)();
+    ASSERT_TRUE(plays()) << name;
+    RunFor(6);
+    EXPECT_EQ(pig->current_state, State::IDLE) << name;
+    EXPECT_TRUE(pig->IsInvoking("PigLifeStates")) << name;
+
+    pig->Yield();
+    ((*pig).*start)();
+    input::FingerDown(1, on_pig);
+    for (int frame = 0; frame < 60; ++frame) {
+      input::FingerMove(1, on_pig + Vec2(frame % 2 == 0 ? 1.f : -1.f, 0));
+      RunFrame();
+    }
+    EXPECT_TRUE(pig->isInLongTouch) << name;
+    EXPECT_NE(pig->current_state, State::IDLE) << name << " " << StateName(pig->current_state);
+    EXPECT_FALSE(pig->IsInvoking("PigLifeStates")) << name;
+    input::FingerUp(1, on_pig);
+    RunFor(1);
+    EXPECT_FALSE(pig->isInLongTouch) << name;
   }
-  EXPECT_TRUE(pig->isInLongTouch);
-  EXPECT_NE(pig->current_state, State::IDLE) << StateName(pig->current_state);
-  EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
-  input::FingerUp(1, on_pig);
-  RunFor(1);
-  EXPECT_FALSE(pig->isInLongTouch);
 }
 
 TEST_F(StageTest, APigThatGivesWayWakesTheOtherAndBothRunOff) {

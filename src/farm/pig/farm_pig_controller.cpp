@@ -61,7 +61,7 @@ void Pig::Update() {
 }
 
 void Pig::FixedUpdate() {
-  if (IsThinking() && !isCatch && !isFoodShow && !IsUnpushable()) PushApart();
+  if (IsThinking()) PushApart();
 }
 
 void Pig::WatchWalk() {

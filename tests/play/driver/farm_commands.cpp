@@ -34,15 +34,21 @@ const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
   constexpr float kDivisor = 4;
   const Ref<Object> known = FindObject(words[0].text);
   Object& marker = known ? *known : Object::Create(words[0].text);
-  const Vec3 eye = Rovo_CameraController::Instance->Cam->object().Position();
+  const Camera& camera = *Rovo_CameraController::Instance->Cam;
   Vec3 held = words.size() > 2 ? Vec3(Number(words[1]), 0, Number(words[2])) : Vec3(0);
   if (words.size() == 2) {
     const Ref<Object> over = FindObject(words[1].text);
     if (!over) Fail("there is no " + words[1].text);
     held = over->Position();
   }
-  const Vec3 ground = (kDivisor * held - eye) / (kDivisor - 1);
-  marker.SetPosition({ground.x, 0, ground.z});
+  // The ray starts on the camera's near plane, at a point that moves with the finger: a few rounds settle it.
+  Vec3 ground(held.x, 0, held.z);
+  for (int round = 0; round < 8; ++round) {
+    const Vec3 origin = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(ground))).origin;
+    ground = (kDivisor * held - origin) / (kDivisor - 1);
+    ground.y = 0;
+  }
+  marker.SetPosition(ground);
 });
 
 // park-pig NO X Z: it stands there until something happens to it.
@@ -79,13 +85,15 @@ const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& wor
   }
 });
 
-// expect-at NAME X Y Z: an object comes to within 0.3 of that point.
-const Command expect_at("expect-at", 4, 4, [](Driver& driver, const Words& words) {
+// expect-at NAME X Y Z [WITHIN]: an object comes to within WITHIN of that point. The default, 0.03, is finer than the
+// miss of a carried thing aimed from the camera's position rather than from the start of the finger's ray.
+const Command expect_at("expect-at", 4, 5, [](Driver& driver, const Words& words) {
   const Ref<Object> object = FindObject(words[0].text);
   const Vec3 wanted(Number(words[1]), Number(words[2]), Number(words[3]));
-  if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < 0.3f; }, 5)) {
+  const float within = words.size() > 4 ? Number(words[4]) : 0.03f;
+  if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < within; }, 5)) {
     Fail(
-        fmt::format("it is at {:.2f} {:.2f} {:.2f}", object->Position().x, object->Position().y, object->Position().z));
+        fmt::format("it is at {:.3f} {:.3f} {:.3f}", object->Position().x, object->Position().y, object->Position().z));
   }
 });
 
