@@ -31,7 +31,7 @@ class Rovo_CameraController : public Component {
   float AngleXMin = 14, AngleXMax = 60;
   float ZoomInOutMin = 18, ZoomInOutMax = 50;
   float ZoomColliderMin = 5, ZoomColliderMax = 8;
-  float CameraBackSpeed = 0.4f, DelaySpeed = 0.05f, DelayDeleteSpeed = 0.4f;
+  float CameraBackSpeed = 0.4f, DelaySpeed = 0.05f, DelayDeleteSpeed = 1;
 
   bool IsCameraMove = false;  // a pan has moved it since the first finger came down
   bool isTouchRestCamera = false;

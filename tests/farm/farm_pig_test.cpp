@@ -1,5 +1,9 @@
+#include "farm/dung/funba_main_manager.h"
+#include "farm/dung/unchi_generator.h"
 #include "farm/farm_layout.h"
+#include "farm/items/item_mode_manager.h"
 #include "farm/pig/farm_pig_controller.h"
+#include "farm/position_data_manager.h"
 #include "tests/pigs/stage_fixture.h"
 
 namespace marl {
@@ -26,6 +30,32 @@ TEST_F(StageTest, AFarmPigOnItsWayToAFoodOrAtItKeepsOnInsteadOfIdling) {
     pig->doIdle(false, 3);
     EXPECT_EQ(pig->current_state, idles ? State::IDLE : State::WALK) << call << food_show << eating;
   }
+}
+
+// The machine goes at the speed of its item; a cleaner pig runs to the dung at a pig's own pace.
+TEST_F(StageTest, TheCleanerMachineKeepsItsItemsSpeedAndTheCleanerPigRunsAtItsOwn) {
+  const auto dung = Object::Create().Add<Farm_UnchiGenerator>();
+  dung->UnchiGroup = Object::Create();
+  dung->DataAddUnchi(1, {-2, 0, 2}, 0);
+  const std::pair<int, float> cases[] = {{1, 1.3f}, {7, 3}, {11, 3}};
+  for (const auto& [item, speed] : cases) {
+    Give(item, true);
+    Object::Create().Add<Farm_ItemModeManager>()->AddArticleItemObject();
+    RunFrame();
+    const Ref<Farm_FunbaMainManager> cleaner = Farm_FunbaMainManager::Instance;
+    ASSERT_TRUE(cleaner) << item;
+    EXPECT_EQ(cleaner->m_NavMeshAgent->speed, speed) << item;
+    DestroyImmediate(cleaner->object());
+    other().SetUseItemState(item, false);
+  }
+}
+
+// A dung row goes by its number, even when another row of the table cannot be read.
+TEST_F(StageTest, ADungRowIsDeletedByItsNumber) {
+  for (const int pig : {1, 2}) Farm_PositionDataManager::CreatUnchiData(pig, {1, 0, 1});
+  RunUserSql("INSERT INTO unchi_data(oya) VALUES(3)");
+  Farm_PositionDataManager::DeleteUnchiData(2);
+  EXPECT_EQ(RunUserSql("SELECT group_concat(oya) FROM unchi_data"), "1,3");
 }
 
 }  // namespace

@@ -84,6 +84,25 @@ TEST_F(StageTest, APanCountsPixelsOfTheWindow) {
   }
 }
 
+// Let go in the middle of a pan, the camera glides on to where the pan was heading, for a second.
+TEST_F(StageTest, ALetGoPanSettlesOverASecond) {
+  const Object& pivot = *stage_.rig->Pivot;
+  input::FingerDown(1, {600, 300});
+  input::FingerMove(1, {620, 300});
+  for (int frame = 0; frame < 10; ++frame) RunFrame();
+  const float start = pivot.LocalPosition().x;
+  input::FingerMove(1, {700, 300});
+  RunFrame();
+  input::FingerUp(1, {700, 300});
+  RunFrame();
+  const float heading = start - 80 * stage_.rig->PanSpeed * 1080 / 720;
+  EXPECT_GT(pivot.LocalPosition().x - heading, 0.2f);
+  RunFor(0.6f);
+  EXPECT_GT(pivot.LocalPosition().x - heading, 0.02f);
+  RunFor(0.45f);
+  EXPECT_NEAR(pivot.LocalPosition().x, heading, 1e-4f);
+}
+
 TEST_F(StageTest, ATreeBeforeTheCameraFadesAndComesBack) {
   const Object& eye = stage_.rig->Cam->object();
   Object& tree = SeasonTree(*stage_.scenery, {0, 0, eye.Position().z + 5}, 1.3f);

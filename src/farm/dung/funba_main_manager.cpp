@@ -25,7 +25,8 @@ void Cleaner::Awake() {
 void Cleaner::Start() {
   Object& model = object().Child(0);
   item_no_ = ItemNoOf(model.name);
-  if (CallItemSpeedData.contains(item_no_)) runSpeed = m_NavMeshAgent->speed = CallItemSpeedData.at(item_no_);
+  // The machine keeps this speed; the pig runs and walks at its own.
+  if (CallItemSpeedData.contains(item_no_)) m_NavMeshAgent->speed = CallItemSpeedData.at(item_no_);
   const Bounds bounds = RenderedBounds(model);
   PigMeshBoundCenter = bounds.extents;
   GetFunbaSize = IsPig() ? Vec3(bounds.Size().x) : bounds.Size() * 1.5f;
@@ -45,7 +46,7 @@ void Cleaner::GoClearUnchi() {
   });
   isBack = nearest == all.end();
   followPos = isBack ? InitialPos : (*nearest)->object().LocalPosition();
-  if (!IsPig()) return PigMoveControl(runSpeed, "");
+  if (!IsPig()) return PigMoveControl(m_NavMeshAgent->speed, "");
   isBornPig = false;
   ForceSleepStop();
   isBack ? doWalk() : doRun();
@@ -98,7 +99,8 @@ void Cleaner::OnTriggerEnter(Collider& other) {
 
 void Cleaner::MoodControl(int points) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
-  const Vec3 over_head(0, PigMeshBoundCenter.y * 2, PigMeshBoundCenter.z / 5);
+  SetEatFoodParticleZDis = PigMeshBoundCenter.z / 5;
+  const Vec3 over_head(object().Position().x, PigMeshBoundCenter.y + SetEatFoodParticleYPos, SetEatFoodParticleZDis);
   pool.ShowPtParticle(over_head, PooledBubble::kPoints, object(), pool.CheckFeedbackParticleNum(),
                       std::to_string(points));
   OtherDataManager::GetInstance().SetPoint(OtherDataManager::PointType::CLEAN_PIG,

@@ -124,7 +124,8 @@ void Pig::EATEnd() {
 
 void Pig::EatLikeLeve(int id) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
-  const Vec3 over_head(0, PigMeshBoundCenter.y * 2, PigMeshBoundCenter.z * 0.3f);
+  const Vec3 over_head(object().Position().x, PigMeshBoundCenter.y + SetEatFoodParticleYPos,
+                       PigMeshBoundCenter.z - SetEatFoodParticleZDis);
   controlNotLikeFoodParticle = pool.PigControlLikeEatParticle(over_head, id, object(), pool.CheckFeedbackParticleNum())
                                    .As<Farm_ParticleAnimation>();
 }
@@ -172,6 +173,8 @@ void Pig::RunStayControl() {
 }
 
 void Pig::OnImpactEnd() {
+  // A tumble makes it forget the foods it has turned down.
+  runDislikedFoodAnimation = 0;
   // It may have been picked up, or have set off again, in the middle of its tumble.
   if (isCatch || isInLongTouch || IsMoving() || IsIn(State::EAT)) return;
   isPigEatting = false;
