@@ -180,19 +180,44 @@ TEST_F(Loaders, SunflowersStandStillInThePoseOfTheHour) {
   EXPECT_NEAR(slot->object().LocalEuler().y, 58, 3);
 }
 
+MaterialPtr RootMaterial(Object& model, const std::string& name) {
+  for (const MaterialPtr& material : model.Get<Renderer>()->SharedMaterials()) {
+    if (material->name == name) return material;
+  }
+  return nullptr;
+}
+
+// The number of colours that a material's glow takes over 20 seconds.
+size_t Glows(const MaterialPtr& material) {
+  std::set<float> greens;
+  for (int second = 0; second < 20; ++second, RunFor(1)) greens.insert(material->GetColor("_GlowColor").g);
+  return greens.size();
+}
+
 TEST_F(Loaders, LampsGlowAndFlickerOnlyInASceneBuiltAtNight) {
   for (const auto& [hour, steady, flickering] : {std::tuple{18, 0.01f, 1}, {19, 0.02f, 2}}) {
     hour_ = hour;
     Enter("FarmScene");
-    const auto lamp = Items().LoadAdornmentItemObject(1409).Find("Lantern")->Get<Renderer>()->SharedMaterials().back();
-    const auto flame = Items().LoadAdornmentItemObject(1412).Find("Flame")->Get<Renderer>()->SharedMaterial();
+    const auto lamp = RootMaterial(Items().LoadAdornmentItemObject(1409), "Item1409_light");
+    const auto flame = RootMaterial(Items().LoadAdornmentItemObject(1412), "Item1412_light");
+    ASSERT_TRUE(lamp && flame);
     Items().MaterialFlickerControl();
     Items().MaterialConstantLightControl();
-    std::set<float> greens;
-    for (int second = 0; second < 20; ++second, RunFor(1)) greens.insert(flame->GetColor("_GlowColor").g);
+    EXPECT_EQ(Glows(flame), flickering);
     EXPECT_EQ(lamp->GetFloat("_GlowRange"), steady);
-    EXPECT_EQ(greens.size(), flickering);
   }
+}
+
+TEST_F(Loaders, AFireLitAtNightFlickersUntilTheSceneEndsWhateverTheHourOfLaterCalls) {
+  hour_ = 19;
+  Enter("FarmScene");
+  const auto flame = RootMaterial(Items().LoadAdornmentItemObject(1412), "Item1412_light");
+  Items().MaterialFlickerControl();
+  hour_ = 12;
+  Items().MaterialFlickerControl();
+  EXPECT_EQ(Glows(flame), 2);
+  Enter("MapScene");
+  EXPECT_EQ(Glows(flame), 1);
 }
 
 TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
@@ -206,7 +231,8 @@ TEST_F(Loaders, TheMonthChoosesTheLandscapeUnlessTheServerDoes) {
        {std::pair{2, "winter"}, {3, "summer"}, {4, "spring"}, {9, "summer"}, {11, "autumn"}, {12, "winter"}}) {
     EXPECT_EQ(look_in(month), "common_" + std::string(season));
   }
-  // Only the farm, the square and the map follow the season; the other scenes give its pictures back.
+  // Only the farm, the square, the map and the shipment's scenery follow the season; the other scenes, the board's
+  // green among them, give its pictures back.
   for (const char* scene : {"HuntMenuScene", "HuntPlayScene", "BoardScene"}) {
     look_in(1);
     Enter(scene);

@@ -42,6 +42,11 @@ TEST_F(SettingsFilesTest, OnlyAnotherVersionReplacesAVersionedFile) {
 TEST_F(SettingsFilesTest, MalformedFilesAreAppliedNoFurtherAndShowNothing) {
   EXPECT_FALSE(Serve(settings_file::kCleaners, "{oops", &SettingsFiles::CheckFunbaData));
   EXPECT_TRUE(ModelSettings().CallClearPigControl.contains(7));
+  // The player's adornments are listed again all the same.
+  Give(1001, true);
+  Rovo_ItemManager::Instance().ReSetting();
+  Serve(settings_file::kAdornments, "{oops", &SettingsFiles::CheckAdornmantData);
+  EXPECT_THAT(Rovo_ItemManager::Instance().SwitchedOn(adornment_type::kFence), ElementsAre(1001));
 
   const auto& choice = DataAssets::Instance().LandscapeData;
   for (const auto& [text, states, id] : {std::tuple{"1, 3\n", 1, 3}, {"5", 5, 3}, {"x,2", 5, 3}}) {

@@ -1,6 +1,8 @@
 // The rules behind camera mode, notices, the newspaper's advertisements and the guide's clothes.
 #include "content/download/baked_content.h"
+#include "content/text/localization_manager.h"
 #include "datastore/numbers.h"
+#include "datastore/upcalls.h"
 #include "engine/base/text.h"
 #include "engine/render/model.h"
 #include "gamestate/pig_data_manager.h"
@@ -10,6 +12,8 @@
 #include "ui/features/review_popup_controller.h"
 #include "ui/menu/notice_gifts.h"
 #include "ui/overlay/common_ui_manager.h"
+#include "ui/popups/message_popups.h"
+#include "ui/theme.h"
 #include "ui/tutorial/pelmo_controller.h"
 
 namespace marl {
@@ -108,6 +112,21 @@ TEST_F(Features, AnUnreadableReviewDateIsReplaced) {
   Store().SetUserDefault(ReviewPopupController::LAST_CHECK_REVIEW_DATE_KEY, "soon");
   EXPECT_FALSE(ReviewPopupController::ShowReviewPopup());
   EXPECT_EQ(Store().GetUserDefault(ReviewPopupController::LAST_CHECK_REVIEW_DATE_KEY), gamestate::UtcNowText());
+}
+
+TEST_F(Features, TheDatabaseErrorPopupSaysWhatFailedAndReportsTheWholeMessage) {
+  const std::string long_message = "file is not a database: " + std::string(6000, 'x');
+  for (const auto& [info, text] :
+       {std::pair<std::string, int>{"no app db", 184}, {datastore::kSaveNotWritten, 1200}, {long_message, 184}}) {
+    const auto popup = Instantiate(BuildDBErrorPopup, theme::ScreenCanvas());
+    popup->ShowErrorMessage(info);
+    Settle();
+    EXPECT_EQ(popup->show_error_text->GetText(), Tr("common", text)) << text;
+    const std::vector<http::Request> sent = net_.Take();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].Path(), "/set_db_error.php");
+    EXPECT_EQ(sent[0].Field("info"), info);
+  }
 }
 
 TEST_F(Features, TheGuideDressesUpUntilChristmasOnceTheBasicsAreDone) {

@@ -33,7 +33,8 @@ Rovo_ItemModeData::Rovo_ItemModeData() {
 }
 
 void Rovo_ItemModeData::ChangeSceneUnloaded() {
-  flicker_loop_.Stop();
+  for (const TaskHandle& loop : flicker_loops_) loop.Stop();
+  flicker_loops_.clear();
   flickering_.clear();
   constant_.clear();
   equipment_.clear();
@@ -66,8 +67,8 @@ Object& Rovo_ItemModeData::LoadObject(const std::string& address) try {
   if (const auto cached = adornments_.find(address); cached != adornments_.end()) return *cached->second.Result;
   const auto handle = Rovo_SyncAddressables::LoadAsset<Object>(address);
   Object& model = *handle.Result;
-  // A model's moving parts can carry lamps as well as its root.
-  for (const auto& part : model.GetAllInChildren<MeshRenderer>()) GetFBXMaterial(*part, address);
+  // Only the root's materials are prepared and lit; a lamp keeps its glowing meshes there.
+  if (const auto root = model.Get<MeshRenderer>()) GetFBXMaterial(*root, address);
   adornments_[address] = handle;
 
   const DecoSetData* decoration = AdornmentSettings().DecoData.Find(ItemNoOf(address));
@@ -151,20 +152,20 @@ void Rovo_ItemModeData::TruckAdornmentSetting(const std::string& address, Rovo_A
   animation->InitializationTruckAnimation(address);
 }
 
+// Each call at night adds a loop over the lamps loaded so far; the loops run side by side until the scene ends.
 void Rovo_ItemModeData::MaterialFlickerControl() {
-  flicker_loop_.Stop();
   if (flickering_.empty()) return;
   if (IsNight()) {
-    flicker_loop_ = DelayLightControl();
+    flicker_loops_.push_back(DelayLightControl(flickering_));
   } else {
     for (const Lamp& lamp : flickering_) Glow(*lamp.material, lamp.dark, kNoGlow);
   }
 }
 
-Task<> Rovo_ItemModeData::DelayLightControl() {
+Task<> Rovo_ItemModeData::DelayLightControl(std::vector<Lamp> lamps) {
   for (;;) {
     const int draw = Random().Range(1, 12);
-    for (int i = 0; const Lamp& lamp : flickering_) {
+    for (int i = 0; const Lamp& lamp : lamps) {
       const bool lit = draw <= 4 ? i == 0 || i == 2 : draw <= 8 ? i == 1 || i == 3 : true;
       const bool is_small = lamp.material->name == "Item_common_05_3" || lamp.material->name == "Item_common_05_4";
       Glow(*lamp.material, lit ? lamp.light : lamp.dark, !is_small ? kFlickerGlow : lit ? kSmallGlow : kNoGlow);

@@ -21,7 +21,7 @@ class Rovo_ItemModeData : public Tracked, public Rovo_Singleton<Rovo_ItemModeDat
   void LoadItemMeshManager(const std::string& address, Rovo_AdornmentSystem& slot);
   Task<> LoadAdornmentItemObject(std::string address, Ref<Rovo_AdornmentSystem> slot);  // ends a frame later
 
-  // Set the lamps loaded so far for the present hour. Flickering goes on until the scene ends.
+  // Set the lamps loaded so far for the present hour. Flickering goes on until the scene ends, whatever the hour.
   void MaterialFlickerControl();
   void MaterialConstantLightControl();
 
@@ -35,14 +35,14 @@ class Rovo_ItemModeData : public Tracked, public Rovo_Singleton<Rovo_ItemModeDat
   std::vector<MaterialPtr> GetFBXMaterial(const Renderer& part, const std::string& address);
   void SkinnedMeshRendererManager(Rovo_AdornmentSystem& slot, const std::string& address);
   void TruckAdornmentSetting(const std::string& address, Rovo_AdornmentSystem& slot);
-  Task<> DelayLightControl();
+  Task<> DelayLightControl(std::vector<Lamp> lamps);
   void ChangeSceneUnloaded();
 
   std::vector<AssetHandle<Object>> equipment_;
   std::map<std::string, AssetHandle<Object>> adornments_;
   std::map<std::string, AssetHandle<Material>> materials_;  // shared by name
   std::vector<Lamp> flickering_, constant_;
-  TaskHandle flicker_loop_;
+  std::vector<TaskHandle> flicker_loops_;
 };
 
 }  // namespace marl

@@ -21,8 +21,12 @@ void TurnParts(Object& snow, float pitch) {
 
 }  // namespace
 
+Object& SpawnEverydayTree(Ref<Object> parent, Vec3 local_position, float yaw, float scale) {
+  return SpawnModel("seasons/tree", parent, local_position, yaw, scale);
+}
+
 Object& SpawnSeasonalTree(Ref<Object> parent, Vec3 local_position, float yaw, float scale) {
-  Object& tree = SpawnModel("seasons/tree", parent, local_position, yaw, scale);
+  Object& tree = SpawnEverydayTree(parent, local_position, yaw, scale);
   const auto information = tree.Add<Rovo_LandscapeInformation>();
   information->GetSelfMesh();
   information->TreeObject->SetMaterial(Rovo_LandscapeManager::Instance().CommonTreeMaterial);

@@ -8,6 +8,8 @@ namespace marl {
 
 // A round tree about 3 high, already in the season's dress, so it may be batched.
 Object& SpawnSeasonalTree(Ref<Object> parent, Vec3 local_position, float yaw = 0, float scale = 1);
+// The same tree as it looks all year, for the scenes that the seasons leave alone.
+Object& SpawnEverydayTree(Ref<Object> parent, Vec3 local_position, float yaw = 0, float scale = 1);
 // Turns every mesh at or below `ground` into seasonal grass. Of their own colours only light and dark remain.
 void UseSeasonalGrass(Object& ground);
 // Lets a camera's sky follow the season, and snow fall before it in winter.

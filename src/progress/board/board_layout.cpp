@@ -20,7 +20,7 @@ void BuildGreen() {
       .Add<MeshRenderer>(Mesh::Plane({70, 34}), Material::Create(shader::kFlat, Rgb(0x94d160)));
   constexpr Vec3 kTrees[] = {{-7.4f, 3.5f, 1.5f}, {-11, 7, 1.8f},   {-8.5f, 14, 1.9f}, {-15, 17, 2.2f}, {-3, 20, 2.2f},
                              {7.2f, 3, 1.4f},     {10.5f, 8, 1.9f}, {8, 15, 2},        {15, 18, 2.2f},  {2.5f, 21, 2}};
-  for (const Vec3 tree : kTrees) SpawnSeasonalTree(scenery, {tree.x, 0, tree.y}, tree.x * 40, tree.z);
+  for (const Vec3 tree : kTrees) SpawnEverydayTree(scenery, {tree.x, 0, tree.y}, tree.x * 40, tree.z);
   BuildFence(scenery, {{-9, 1}, {9, 1}}, {.scale = 1.2f});
   BatchStatic(scenery);
 }

@@ -47,22 +47,34 @@ void RankingPage::ShowOnly(const Ref<Object>& panel) {
   for (const Ref<Object>& each : {RankingChoose, RankingList, ShipKindRankList}) each->SetActive(each == panel);
 }
 
+void RankingPage::ShowSubTitle(int key) {
+  RankingSubTitleText->object().SetActive(true);
+  RankingSubTitleText->SetText(Tr("common", key));
+}
+
+void RankingPage::ShowChoice() {
+  ShowOnly(RankingChoose);
+  RankingSubTitleText->object().SetActive(false);
+}
+
 void RankingPage::Choose(Type type) {
   ranking_type = type;
   RankingMode = false;
   RankingTitleText->SetText(Tr("common", TitleKey(type)));
   if (type == Type::KIND) return ShowKindAtRanking();
+  ShowSubTitle(kAllTimeText);
   GetRanking(0);
 }
 
 void RankingPage::ChangeRankingMode() {
   RankingMode = !RankingMode;
+  ShowSubTitle(RankingMode ? kThisMonthText : kAllTimeText);
   GetRanking(0);
 }
 
 void RankingPage::Return() {
   if (ranking_type == Type::KIND && RankingList->ActiveSelf()) return ShowKindAtRanking();
-  ShowOnly(RankingChoose);
+  ShowChoice();
 }
 
 void RankingPage::ShowKindAtRanking() {
@@ -73,10 +85,9 @@ void RankingPage::ShowKindAtRanking() {
   for (const int kind : kinds) {
     const auto row = Instantiate(BuildKindRow, *ShipKindRank_ScView->content);
     row->SetPigData(kind);
-    row->Get<Button>()->on_click.Add(this, [this, kind, name = row->kind_text->GetText()] {
+    row->Get<Button>()->on_click.Add(this, [this, kind] {
       PlaySound("click");
       GetRanking(kind);
-      RankingSubTitleText->SetText(name);
     });
   }
 }
@@ -86,7 +97,6 @@ void RankingPage::GetRanking(int kind) {
   Empty(*ranking_view);
   NotAuctionExTextAtRanking->SetActive(false);
   ChangeRankingModeBut->object().SetActive(ranking_type != Type::KIND);
-  RankingSubTitleText->SetText(Tr("common", RankingMode ? kThisMonthText : kAllTimeText));
   RankingDataManager::GetInstance().GetRanking(
       [page = Ref(this)](const auto& rows) {
         if (page) page->UpdateUserRankingList(rows);

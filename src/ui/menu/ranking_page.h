@@ -36,8 +36,11 @@ class RankingPage : public Component {
   Ref<Button> ChangeRankingModeBut;
 
  private:
-  void OnEnable() override { ShowOnly(RankingChoose); }
+  void OnEnable() override { ShowChoice(); }
   void ShowOnly(const Ref<Object>& panel);
+  // The sub-title names the period that a ranking of all kinds covers; a kind's own ranking has none.
+  void ShowSubTitle(int key);
+  void ShowChoice();
   void ShowKindAtRanking();
   void GetRanking(int kind);
   void UpdateUserRankingList(const std::vector<RankingDataManager::RankingData>& rows);

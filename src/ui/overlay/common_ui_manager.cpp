@@ -47,12 +47,14 @@ void CommonUIManager::SetPerspectivePlaneDistance(float distance) {
 void CommonUIManager::OnSceneLoaded(const std::string& scene) {
   ResetPerspectiveCanvasPlantDistance();
   perspective_open_ = scene != scene_name::kLoading;
-  const bool in_play = !scene_name::IsStartUp(scene);
-  canvas->SetActive(in_play);
+  // The owner's status stays over the movie; only the intro and the title go without the overlay.
+  canvas->SetActive(scene != scene_name::kIntro && scene != scene_name::kLoading);
   UserStatus->SetActive(true);
   ChildCommon->SetActive(true);
   CommonLayerChange(canvas_order::kOverlay);
-  if (in_play) SetInformationButtonStatus(TutorialManager::IsEndTutorial(tutorial::kBasicsComplete));
+  if (!scene_name::IsStartUp(scene)) {
+    SetInformationButtonStatus(TutorialManager::IsEndTutorial(tutorial::kBasicsComplete));
+  }
 }
 
 void CommonUIManager::ShowBar(Text& bar, const std::string& text) {

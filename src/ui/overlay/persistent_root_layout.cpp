@@ -86,7 +86,9 @@ CommonUIManager& BuildOverlay(Object& root) {
   BuildTitleBars(overlay);
   BuildNavigation(*overlay.LeftUI);
 
-  overlay.InformationButton = InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8}, TopRight(-28, -24, 200, 108));
+  // It waits for the first scene of play to say whether the basic lessons are over.
+  overlay.InformationButton =
+      Hidden(InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8}, TopRight(-28, -24, 200, 108)));
   overlay.InfomationBadgeCountText = Named("NoticeCount", Tag(overlay.InformationButton, "", TopLeft(-18, 14, 60, 56)));
   overlay.InfomationBadge = Hidden(PlateOf(overlay.InfomationBadgeCountText));
   return overlay;
