@@ -119,7 +119,6 @@ void AImControl::OnCancelled() {
 
 void AImControl::ReleaseFailTime() {
   Hunt_UIManager::Instance->UpdateTimeUI();
-  Hunt_UIManager::Instance->AskToDrawAgain();
   Aim_UI->SetActive(false);
   HuntBow->ChangeState(Bow::kLetGo);
   RootAnim->ChangeState(Bow::kRest);
@@ -187,7 +186,6 @@ void AImControl::Reset() {
   ArrowEvent::Instance->Once = false;
   if (LessonStep() == hunt_lesson::kTryAgain) HuntScenePigGenerate::Instance->InitFakePigGenerate();
   if (LessonStep() == hunt_lesson::kShot) Hunt_UIManager::Instance->Tutorial8();
-  Hunt_UIManager::Instance->AskToDrawAgain();
   if (TreeRoot::Instance) TreeRoot::Instance->TreeFn(false, false);
 }
 

@@ -86,7 +86,6 @@ class Hunt_UIManager : public Component {
   void Tutorial6();
   void Tutorial8();
   void Tutorial9();
-  void AskToDrawAgain();  // the bow is at rest, so "keep holding" would be no help
 
   // ---- Set by the layout
 

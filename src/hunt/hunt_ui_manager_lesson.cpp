@@ -70,11 +70,6 @@ void Hunt_UIManager::Tutorial9() {
   });
 }
 
-void Hunt_UIManager::AskToDrawAgain() {
-  PelmoText->SetText(Tr("hunt", hunt_text::kHold));
-  MoveHint->SetActive(false);
-}
-
 void Hunt_UIManager::StartRealHunt() {
   PlaySound("click");
   ArrowEvent::Instance->SuccessHitTargetPig = false;

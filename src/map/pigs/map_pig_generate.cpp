@@ -18,6 +18,7 @@ constexpr int kMale = 0, kFemale = 1;
 constexpr int kCourtingMinutes = 10;
 constexpr float kPairedScale = 0.35f;  // whatever the walkers' scale
 constexpr float kCoupleGap = 0.15f, kDropHeight = 1.26f, kArrivalRadius = 0.2f;
+constexpr float kPairedHeight = 0;  // the square's ground, in the space of the square's group
 
 PigDataManager& Pigs() { return PigDataManager::GetInstance(); }
 auto TruckStatus(const PigData& pig) { return Pigs().GetRentalPigStatusForTruckAnimation(pig.no); }
@@ -110,11 +111,12 @@ void MapPigGenerate::GenerateForMaleSquare(int ntype) {
   TempTruckPig = CreateWalker(male)->object();
 }
 
+// Under the square itself, not its body, so that a tap's swell leaves the pairs alone.
 Object& MapPigGenerate::PlacePairedPig(const PigData& data, Vec3 position) {
-  return SpawnPig(data.nType, square_females.building)
-      .SetLocalScale(kPairedScale)
-      .SetEuler({0, 90, 0})
-      .SetPosition(position);
+  const Ref<Object> square = Map_GameDirection::Instance->SquareGesture->object().Parent();
+  Vec3 place = square->InverseTransformPoint(position);
+  place.y = kPairedHeight;
+  return SpawnPig(data.nType, square).SetLocalScale(kPairedScale).SetEuler({0, 90, 0}).SetLocalPosition(place);
 }
 
 void MapPigGenerate::generatePair(int place, const PigData& data, const std::string& pairDate, bool rental) {
