@@ -104,12 +104,17 @@ ServerRequest& ServerRequest::RefusedBy(std::string reply) {
   return *this;
 }
 
+ServerRequest& ServerRequest::KeepByteOrderMark() {
+  keeps_byte_order_mark_ = true;
+  return *this;
+}
+
 Task<ServerReply> ServerRequest::Send() const { return Exchange(*this); }
 
 Task<ServerReply> ServerRequest::Exchange(ServerRequest request) {
   std::string path = request.request_.Path();
   ServerReply reply{.response = co_await http::Fetch(std::move(request.request_)), .path = std::move(path)};
-  reply.text = reply.response.Text();
+  reply.text = request.keeps_byte_order_mark_ ? reply.response.body : reply.response.Text();
   if (!reply.response.Ok()) {
     const bool server_answered = reply.response.status != 0;
     reply.error = server_answered && request.report_http_status_ ? request_error::kHttpStatus : request_error::kFailed;

@@ -65,7 +65,7 @@ void RequireReply(bool condition, int code = request_error::kFailed);
 struct ServerReply {
   int error = request_error::kNone;  // of the exchange itself: failed, bad status or refused
   http::Response response;
-  std::string text;  // the body without a byte-order mark
+  std::string text;  // the body without a byte-order mark, unless the request keeps it
   std::string path;  // of the request, for the log
 
   bool Ok() const { return error == request_error::kNone; }
@@ -106,6 +106,8 @@ class ServerRequest {
   ServerRequest& NoTimeout();
   ServerRequest& ReportHttpStatus();
   ServerRequest& RefusedBy(std::string reply);  // "": no reply is a refusal
+  // The reply's text, and so the refusal, keeps a leading byte-order mark: it is compared as sent.
+  ServerRequest& KeepByteOrderMark();
 
   // Never throws and never repeats the request.
   Task<ServerReply> Send() const;
@@ -116,7 +118,7 @@ class ServerRequest {
 
   http::Request request_;
   std::string refusal_ = "-9999";
-  bool report_http_status_ = false;
+  bool report_http_status_ = false, keeps_byte_order_mark_ = false;
 };
 
 // Error popups that open a little later, never inside the call. The handler runs when the player confirms.

@@ -42,6 +42,8 @@ Task<bool> DownloadPopup::ShowDownLoadInfo(int file_count, float megabytes) {
   ShowDownABFIleQuantity(0, file_count);
   DownABFIleSizeText->SetText(FormatFixed(megabytes, 2) + "MB");
   co_await Open();
+  // Only the question stops the status text; the preparing form leaves it as it is.
+  GameDirectorController->StartLoadingTextManager(false);
   const bool accepted = co_await answer_;
   if (!accepted) co_await Close();
   co_return accepted;
@@ -90,7 +92,6 @@ Task<> DownloadPopup::Open() {
   dimmer->SetActive(true);
   DownLoadUIObj->SetActive(true);
   co_await Scale(*DownLoadUIObj, true);
-  GameDirectorController->StartLoadingTextManager(false);
 }
 
 Task<> DownloadPopup::Close() {

@@ -41,10 +41,12 @@ Task<> LockForAWhile(Owner question, Ref<Button> button) {
 void Director::ShowDataItem(bool states, bool ask_size) {
   DataItemMask->SetActive(states);
   if (states) DataItemPopup->SetActive(true);
-  if (states && ask_size) all_content_size_ = Rovo_AssetBundleDownManager::CheckAllABSize();
+  if (states && ask_size) AskContentSize();
   const auto& motion = PopData().SetPopUp;
   UIAnimationControl::UIOpenCloseScale(*DataItemPopup, Vec3(states ? 1 : 0), motion.Duration, motion.EaseCurve, states);
 }
+
+Task<> Director::AskContentSize() { getAllABSize = co_await Rovo_AssetBundleDownManager::CheckAllABSize(); }
 
 void Director::DeleteData() {
   ShowDataItem(false);
@@ -70,8 +72,7 @@ Task<> Director::Repair() {
 
 void Director::DeleteAllAB() {
   ShowDataItem(false);
-  const std::string size = all_content_size_.IsDone() ? all_content_size_.Result() : "?";
-  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", size);
+  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", getAllABSize);
   Rovo_LoadAssetBundleManager::Instance().IsTouchFixData = true;
   const auto on_yes = [] {
     RemoveFolder(Rovo_AssetBundleSystem::Instance().NewCreatePath());

@@ -71,12 +71,13 @@ class Loading_GameDirectorController : public Component {
   void CheckLocalData();
   void CheckComplete();
 
+  Task<> AskContentSize();
   Task<> Repair();
   Task<> CallServerDeleteUserDB();
 
   bool has_error_ = false, is_start_ = false, is_blink_text_ = false;
   double blink_next_time_ = 0;
-  Task<std::string> all_content_size_;
+  std::string getAllABSize;  // empty until the first answer
   Ref<Component> quit_question_;
 };
 

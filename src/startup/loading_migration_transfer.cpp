@@ -158,6 +158,7 @@ Task<> Migration::ExecDownload(std::string filename, int import_owner_no) {
                                 .Add("filename", filename)
                                 .Add("l", Language())
                                 .NoTimeout()
+                                .KeepByteOrderMark()
                                 .Send();
   if (!Accepts(reply, {kFetchFailed}, reply.text != "-1")) co_return;
   if (!InstallSave(reply.response.body, import_owner_no)) co_return ShowError(kInstallFailed);

@@ -59,6 +59,14 @@ shot migration_error.png
 tap Error/Btn_Ok
 tap Fetch/Password
 type "truffle_99"
+$(
+  # The download's refusals count only as sent: behind a byte-order mark they are a save that cannot be read.
+  bom=$'\xEF\xBB\xBF'
+  for answer in "-1 58" "-9999 43" "$bom-1 63" "$bom-9999 63"; do
+    read -r body text <<<"$answer"
+    printf 'reply /marl/migration_download.php "%s"\ntap Btn_Load\nexpect-text loading %s\ntap Error/Btn_Ok\n' "$body" "$text"
+  done
+)
 reply /marl/migration_download.php "CREATE TABLE user_default (keyname, keyvalue);"
 tap Btn_Load
 expect-text loading 63
