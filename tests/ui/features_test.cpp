@@ -114,7 +114,7 @@ TEST_F(Features, AnUnreadableReviewDateIsReplaced) {
   EXPECT_EQ(Store().GetUserDefault(ReviewPopupController::LAST_CHECK_REVIEW_DATE_KEY), gamestate::UtcNowText());
 }
 
-TEST_F(Features, TheDatabaseErrorPopupSaysWhatFailedAndReportsTheWholeMessage) {
+TEST_F(Features, TheDatabaseErrorPopupSaysWhatFailedAndReportsAsMuchAsTheServerTakes) {
   const std::string long_message = "file is not a database: " + std::string(6000, 'x');
   for (const auto& [info, text] :
        {std::pair<std::string, int>{"no app db", 184}, {datastore::kSaveNotWritten, 1200}, {long_message, 184}}) {
@@ -125,7 +125,7 @@ TEST_F(Features, TheDatabaseErrorPopupSaysWhatFailedAndReportsTheWholeMessage) {
     const std::vector<http::Request> sent = net_.Take();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].Path(), "/set_db_error.php");
-    EXPECT_EQ(sent[0].Field("info"), info);
+    EXPECT_EQ(sent[0].Field("info"), info.substr(0, 2000));  // a longer form would be turned away whole
   }
 }
 

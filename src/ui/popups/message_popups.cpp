@@ -16,6 +16,8 @@
 namespace marl {
 namespace {
 
+// The server takes url-encoded forms of 8 KB, and escaping can make a text three times as long.
+constexpr size_t kLongestErrorReport = 2000;
 constexpr int kNotReadText = 184, kNotWrittenText = 1200;
 
 std::string BackupTimeText() {
@@ -65,7 +67,7 @@ void DBErrorAndRecoverController::SendDBError(const std::string& error_info) {
   // The number comes from the preferences, for the database is what failed.
   ServerRequest(Common::URL_SET_DB_ERROR_INFO)
       .Add("uno", preferences::GetInt("ownerNo"))
-      .Add("info", error_info)
+      .Add("info", error_info.substr(0, kLongestErrorReport))
       .Add("os", 2)
       .Add("ver", Common::APP_VERSION)
       .SendAndForget();
