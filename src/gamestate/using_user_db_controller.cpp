@@ -71,9 +71,14 @@ Task<> UsingUserDBController::CheckLoadState(std::string owner_id) {
 Task<> UsingUserDBController::ExecDownload(std::string filename, int import_owner_no) {
   ShowLog("Download Data from Server : start");
   ServerRequest request(Common::URL_MIGRATION_DOWNLOAD);
-  const ServerReply reply =
-      co_await request.Add("filename", filename).Add("l", GameSettings::GetInstance().lang).NoTimeout().Send();
-  if (!reply.Ok() || reply.text == "-1") co_return ShowError(kDownloadFailed);
+  const ServerReply reply = co_await request.Add("filename", filename)
+                                .Add("l", GameSettings::GetInstance().lang)
+                                .NoTimeout()
+                                .RefusedBy("")
+                                .Send();
+  // Compared as they arrive, mark and all: a marked reply is taken for a dump, whose import then fails.
+  const std::string& body = reply.response.body;
+  if (!reply.Ok() || body == "-9999" || body == "-1") co_return ShowError(kDownloadFailed);
   ShowLog("DownLoad Data from Server : OK");
   Install(reply.response.body, import_owner_no);
 }

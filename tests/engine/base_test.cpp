@@ -39,6 +39,10 @@ TEST(Text, NumbersFormatAsTheyRead) {
 TEST(Text, UnicodeAndAddresses) {
   EXPECT_EQ(Utf16Length("a豚🐷"), 4);
   EXPECT_EQ(FoldWidth("！？､Ａ①"), "!?、A①");
+  for (const char* blank : {"", " \t\n", "\u00A0\u00A0", "\u3000", "\u2009\u202F\u205F"}) {
+    EXPECT_TRUE(IsWhiteSpaceOnly(blank)) << blank;
+  }
+  for (const char* text : {"a", "\u00A0.", "\u200B", "\u3000豚"}) EXPECT_FALSE(IsWhiteSpaceOnly(text)) << text;
   EXPECT_EQ(UrlDecode(UrlEncode("a b&c+%豚")), "a b&c+%豚");
   EXPECT_TRUE(IsHttpUrl("https://example.org/a?b"));
   for (const char* bad : {"file:///etc", "http://", "http:///x", "http://a b", "-x"}) EXPECT_FALSE(IsHttpUrl(bad));

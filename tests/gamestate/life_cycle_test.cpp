@@ -31,6 +31,8 @@ class LifeCycle : public GameTest {
 
 TEST_F(LifeCycle, ThePopupsOfASceneLoadFollowOneAnother) {
   EXPECT_EQ(Visit("LoadingScene"), "");
+  // A count with no login day behind it starts again at 1.
+  Store().SetUserDefaultInt("login_count", 12);
   EXPECT_EQ(Visit("MapScene"), "end of chain");
   // The first day is login day 1, but it counts towards no login badge yet.
   EXPECT_EQ(Store().GetUserDefaultInt("login_count"), 1);

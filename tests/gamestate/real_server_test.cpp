@@ -265,6 +265,14 @@ TEST_F(RealServer, SupportImportsAnotherOwnersSaveUnderThisDevicesIdentity) {
   EXPECT_EQ(import("zz"), "Import Error: ID or Password not valid");
   net_.Next("/migration_fetch_on_release_db.php", Verdict::Answer("db=../x"));
   EXPECT_EQ(import(other_id), "Import Error: DownLoad Data failed");
+  // The data host's refusals count only as they arrive; behind a byte-order mark they are taken for a dump.
+  for (const auto& [reply, shown] : {std::pair{"-1", "DownLoad Data failed"},
+                                     {"-9999", "DownLoad Data failed"},
+                                     {"\xEF\xBB\xBF-1", "OrverWrite DB Error "},
+                                     {"\xEF\xBB\xBF-9999", "OrverWrite DB Error "}}) {
+    net_.Next("/marl/migration_download.php", Verdict::Answer(reply));
+    EXPECT_EQ(import(other_id), std::string("Import Error: ") + shown) << reply;
+  }
   net_.Next("/marl/migration_download.php", Verdict::Answer(Replace(foreign_dump, "'1001'", "'7'")));
   EXPECT_EQ(import(other_id), "Import Error: OrverWrite DB Error ");
   EXPECT_EQ(pigs().GetPigShipmentSum(0), 0);

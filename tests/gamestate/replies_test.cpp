@@ -189,8 +189,8 @@ TEST_F(Replies, TheNewspaperComesOnceADayFromSeven) {
 
 TEST_F(Replies, NamesAreCheckedBeforeTheyAreSent) {
   const std::pair<const char*, const char*> names[] = {
-      {"Wren", ""},         {"", "error 80"},   {"123456789", "error 81"}, {"🐖🐖🐖🐖a", "error 81"},
-      {"a＆b", "error 83"}, {" 　", "error 82"}};
+      {"Wren", ""},         {"", "error 80"},    {"123456789", "error 81"},   {"🐖🐖🐖🐖a", "error 81"},
+      {"a＆b", "error 83"}, {" 　", "error 82"}, {"\u00A0\u00A0", "error 82"}};
   for (const auto& [name, popup] : names) {
     std::optional<bool> renamed;
     other().ChangeOwnerName(name, [&](bool result) { renamed = result; });

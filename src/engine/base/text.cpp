@@ -142,6 +142,14 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 
 int Utf16Length(std::string_view text) { return ToUnicode(text).length(); }
 
+bool IsWhiteSpaceOnly(std::string_view text) {
+  const icu::UnicodeString characters = ToUnicode(text);
+  for (int i = 0; i < characters.length(); i = characters.moveIndex32(i, 1)) {
+    if (!u_isUWhiteSpace(characters.char32At(i))) return false;
+  }
+  return true;
+}
+
 std::string FoldWidth(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* forms = icu::Normalizer2::getNFKCInstance(status);

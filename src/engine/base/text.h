@@ -57,6 +57,8 @@ std::string ToUpper(std::string_view text);
 // Unicode
 int Utf16Length(std::string_view text);
 std::string FoldWidth(std::string_view text);  // full-width and half-width forms become their ordinary ones
+// Empty, or nothing but white space of any script: no-break, ideographic and the other wide and narrow spaces too.
+bool IsWhiteSpaceOnly(std::string_view text);
 // The first match of the ICU regular expression `pattern` in `text` at or after byte `from`, as a view into `text`;
 // empty when there is none or the pattern does not compile.
 std::string_view FindPattern(std::string_view text, std::string_view pattern, size_t from = 0);

@@ -44,11 +44,13 @@ void OtherDataManager::IncrementPopupMessageCount(int message_no) {
 
 void OtherDataManager::LoginCheck() {
   const DateTime now = Clock::Now();
-  const std::optional<DateTime> day_start = DateTime::TryParse(Store().GetUserDefault(kLoginDayKey));
+  const std::string day_text = Store().GetUserDefault(kLoginDayKey);
+  const std::optional<DateTime> day_start = DateTime::TryParse(day_text);
   const int days = Store().GetUserDefaultInt(kLoginCountKey);
   if (!day_start) {
+    // The first day counts as the first, whatever count a save may carry; a damaged day only starts again.
     Store().SetUserDefault(kLoginDayKey, now.ToString());
-    Store().SetUserDefaultInt(kLoginCountKey, std::max(days, 1));
+    Store().SetUserDefaultInt(kLoginCountKey, day_text.empty() ? 1 : std::max(days, 1));
   } else if (now.Date() > day_start->Date()) {
     Store().Transaction([&] {
       Store().SetUserDefault(kLoginDayKey, now.ToString());
@@ -75,7 +77,7 @@ int OtherDataManager::CheckOwnerName(const std::string& name) {
   if (name.empty()) return kNameEmpty;
   if (Utf16Length(name) > kLongestName) return kNameTooLong;
   if (Common::ContainsSpecialCharacter(name)) return kNameHasSpecialCharacter;
-  return Trim(FoldWidth(name)).empty() ? kNameBlank : 0;
+  return IsWhiteSpaceOnly(name) ? kNameBlank : 0;
 }
 
 void OtherDataManager::ChangeOwnerName(std::string owner_name, std::function<void(bool)> success_handler) {

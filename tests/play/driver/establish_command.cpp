@@ -1,5 +1,6 @@
 // `establish`: turns an owner who has just registered into one who has played for some days, and accepts the download.
 #include "datastore/numbers.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "gamestate/building_data_manager.h"
 #include "gamestate/life_cycle_manager.h"
@@ -21,6 +22,8 @@ void ArrangeOwner() {
   const std::pair<const char*, int> kSettings[] = {{"rank", 3},     {"checked_rank", 3}, {"point", 50000},
                                                    {"isReview", 1}, {"login_count", 5},  {"tutorial", 221}};
   for (const auto& [key, value] : kSettings) Store().SetUserDefaultInt(key, value);
+  // Those login days end with today's.
+  Store().SetUserDefault("lastLoginDate", Clock::Now().ToString());
   for (const auto& [first, last] : {std::pair{1, 26}, {101, 115}, {201, 221}}) {
     for (int tutorial_no = first; tutorial_no <= last; ++tutorial_no) Store().SetTutorial(tutorial_no, true);
   }
