@@ -233,8 +233,10 @@ void ScreenRecorder::Leave() {
 }
 
 void ScreenRecorder::ScreenShotsCheck() {
-  const bool saved = PigSystem_NativeManager::SaveToGallery(fileData).has_value();
-  Messages().ShowOKMessage(saved ? Tr("common", kSavedText) : PigSystem_NativeManager::kSaveError);
+  // The message names the folder, so that the player can find the picture.
+  const auto saved = PigSystem_NativeManager::SaveToGallery(fileData);
+  Messages().ShowOKMessage(saved ? Tr("common", kSavedText, saved->parent_path().string())
+                                 : PigSystem_NativeManager::kSaveError);
 }
 
 void ScreenRecorder::ShareManager() { PigSystem_NativeManager::Instance().ShareImage(fileData); }
