@@ -24,11 +24,11 @@ constexpr Vec2 kSpotlightStartSize{700, 700};
 constexpr float kSpotlightSeconds = 0.75f;
 constexpr int kPickaxe = 500, kAxe = 501, kFirstSeed = 2, kFirstSeedCount = 4;
 // The guide says these from high on the left, where the balloon hides none of what they are about: the map's
-// buildings, signs, square land and plots, the food drawer, and the first piglet at its meal.
-constexpr int kSaidFromAbove[] = {
-    kFirstPiglet,        kFeeding,   kFarmLessonsEnd, kGoHunting,        kAuction,          kPlanting,
-    kObstacles,          kGoToBoard, kMushroomGift,   kExchangeUnlocked, kExchangeRevealed, kBoardAfterShipment,
-    kBoardBeforeShipment};
+// buildings, signs, square land and plots, the food drawer, and the first piglet at its meal. The welcome stays low,
+// below the farm that it shows.
+constexpr int kSaidFromAbove[] = {kFeeding,          kFarmLessonsEnd,   kGoHunting,          kAuction,
+                                  kPlanting,         kObstacles,        kGoToBoard,          kMushroomGift,
+                                  kExchangeUnlocked, kExchangeRevealed, kBoardAfterShipment, kBoardBeforeShipment};
 
 bool Done(int tutorial_no) { return TutorialManager::IsEndTutorial(tutorial_no); }
 bool HasHuntTicket() { return OtherDataManager::GetInstance().GetUserItemNum(item::kHuntTicket) > 0; }
