@@ -42,6 +42,32 @@ TEST(PhotoFrame, FollowsItsHandlesAndStaysInsideThePicture) {
   }
 }
 
+TEST(PhotoFrame, AHandleSlidesAlongTheFrameOutFromUnderAControl) {
+  constexpr Vec2 kHandle{104}, kLimit{960, 540}, kUpLeft{-1, 1}, kDownLeft{-1, -1}, kDown{0, -1};
+  // The camera mode's controls at the right edge: the whole-view button, the shutter and the camera button.
+  constexpr Rect kWholeView{710, -390, 220, 180}, kShutter{720, -120, 200, 200}, kCamera{824, 282, 108, 108};
+  const struct {
+    Vec2 wanted, inward;
+    std::vector<Rect> taken;
+    Vec2 expected;
+  } cases[] = {
+      {{500, 0}, kUpLeft, {kWholeView, kShutter, kCamera}, {500, 0}},
+      // Under the whole-view button: up the right edge the shutter is in the way, so along the bottom edge.
+      {{908, -324}, kUpLeft, {kWholeView, kShutter}, {650, -324}},
+      // Half under the camera button: down the right edge is nearer.
+      {{908, 324}, kDownLeft, {kCamera, kShutter}, {908, 222}},
+      // Past two controls in a row.
+      {{908, -324}, kUpLeft, {kWholeView, kShutter, {540, -360, 100, 100}}, {480, -324}},
+      // A handle in the middle of an edge may go either way along it.
+      {{0, 300}, kDown, {{-120, 250, 150, 100}}, {90, 300}},
+      // Nowhere on its row or column is free: it stays.
+      {{0, 0}, kUpLeft, {{-960, -60, 1920, 120}, {-60, -540, 120, 1080}}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScreenShotCustom::ClearSpot(c.wanted, kHandle, kLimit, c.taken, c.inward), c.expected) << &c - cases;
+  }
+}
+
 TEST(PhotoPreview, ShrinksAWideFramesPictureTo500AcrossAndATallOnesTo500High) {
   const struct {
     Vec2 frame, picture;

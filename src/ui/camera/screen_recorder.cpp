@@ -1,6 +1,7 @@
 #include "ui/camera/screen_recorder.h"
 
 #include "content/text/localization_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/bonus_quest_manager.h"
@@ -64,10 +65,41 @@ Rect ScreenShotCustom::Dragged(Rect frame, DragMode mode, Vec2 delta, bool keep_
   return {low.x, low.y, size.x, size.y};
 }
 
-void ScreenShotCustom::KeepInside(Rect frame, Vec2 limit) {
+Vec2 ScreenShotCustom::ClearSpot(Vec2 wanted, Vec2 size, Vec2 limit, std::span<const Rect> taken, Vec2 inward) {
+  constexpr float kGap = 8;
+  const Vec2 half = size / 2.f + kGap, low = -limit + size / 2.f, high = limit - size / 2.f;
+  std::optional<Vec2> best;
+  for (const int axis : {0, 1}) {
+    const int across = 1 - axis;
+    // Where the handle's middle may not go along this line: beside each control that the line crosses.
+    std::vector<std::pair<float, float>> blocked;
+    for (const Rect& other : taken) {
+      if (std::abs(wanted[across] - other.Center()[across]) < half[across] + other.Size()[across] / 2) {
+        blocked.emplace_back(other.Min()[axis] - half[axis], other.Max()[axis] + half[axis]);
+      }
+    }
+    const auto is_free = [&](float at) {
+      return at >= low[axis] && at <= high[axis] && (at - wanted[axis]) * inward[axis] >= 0 &&
+             std::ranges::none_of(blocked, [at](const auto& span) { return at > span.first && at < span.second; });
+    };
+    std::vector<float> candidates{wanted[axis]};
+    for (const auto& [from, to] : blocked) candidates.insert(candidates.end(), {from, to});
+    for (const float at : candidates) {
+      Vec2 spot = wanted;
+      spot[axis] = at;
+      if (is_free(at) && (!best || glm::distance(spot, wanted) < glm::distance(*best, wanted))) best = spot;
+    }
+  }
+  return best.value_or(wanted);
+}
+
+Rect ScreenShotCustom::KeepInside(Rect frame, Vec2 limit, std::span<const Rect> taken) {
   RectTransform& rect = RectOf(object());
-  const Vec2 anchor = frame.Min() + rect.AnchorMin() * frame.Size(), half = rect.Size() / 2.f;
-  rect.SetAnchoredPosition(glm::clamp(anchor + beside_frame_, -limit + half, limit - half) - anchor);
+  const Vec2 anchor = frame.Min() + rect.AnchorMin() * frame.Size(), size = rect.Size();
+  const Vec2 inside = glm::clamp(anchor + beside_frame_, -limit + size / 2.f, limit - size / 2.f);
+  const Vec2 spot = ClearSpot(inside, size, limit, taken, (0.5f - rect.AnchorMin()) * 2.f);
+  rect.SetAnchoredPosition(spot - anchor);
+  return {spot.x - size.x / 2, spot.y - size.y / 2, size.x, size.y};
 }
 
 void ScreenRecorder::Awake() {
@@ -127,11 +159,27 @@ void ScreenRecorder::DragFrame(DragMode mode, Vec2 delta) {
   PlaceFrame(ScreenShotCustom::Dragged(Frame(), mode, delta, square, square ? MaxBound : kCaptureSize / 2.f));
 }
 
+// Each handle stays clear of the controls over the frame, and of the handles placed before it.
 void ScreenRecorder::PlaceFrame(Rect frame) {
   RectOf(UIScreenShotsTrans).Place({.position = frame.Center(), .size = frame.Size()});
-  for (const Ref<ScreenShotCustom>& handle : UIScreenShotsTrans->GetAllInChildren<ScreenShotCustom>()) {
-    handle->KeepInside(frame, kCaptureSize / 2.f);
+  std::vector<Rect> taken;
+  for (const Ref<Object>& control : over_frame) {
+    if (const auto area = control && control->ActiveInHierarchy() ? AreaOnFrame(*control) : std::nullopt) {
+      taken.push_back(*area);
+    }
   }
+  for (const Ref<ScreenShotCustom>& handle : UIScreenShotsTrans->GetAllInChildren<ScreenShotCustom>()) {
+    taken.push_back(handle->KeepInside(frame, kCaptureSize / 2.f, taken));
+  }
+}
+
+std::optional<Rect> ScreenRecorder::AreaOnFrame(Object& control) const {
+  Object& space = *UIScreenShotsTrans->Parent();
+  const std::optional<Rect> screen = ScreenRect(control);
+  if (!screen) return std::nullopt;
+  const auto low = ScreenToLocal(space, screen->Min()), high = ScreenToLocal(space, screen->Max());
+  if (!low || !high) return std::nullopt;
+  return RectBetween(glm::min(*low, *high), glm::max(*low, *high));
 }
 
 void ScreenRecorder::CaptureScreenshot(bool Custom) {
@@ -185,8 +233,10 @@ void ScreenRecorder::Leave() {
 }
 
 void ScreenRecorder::ScreenShotsCheck() {
-  const bool saved = PigSystem_NativeManager::SaveToGallery(fileData).has_value();
-  Messages().ShowOKMessage(saved ? Tr("common", kSavedText) : PigSystem_NativeManager::kSaveError);
+  // The message names the folder, so that the player can find the picture.
+  const auto saved = PigSystem_NativeManager::SaveToGallery(fileData);
+  Messages().ShowOKMessage(saved ? Tr("common", kSavedText, saved->parent_path().string())
+                                 : PigSystem_NativeManager::kSaveError);
 }
 
 void ScreenRecorder::ShareManager() { PigSystem_NativeManager::Instance().ShareImage(fileData); }

@@ -1,6 +1,7 @@
 // Camera mode on the farm and the square: frame a part of the scene, take its picture, then save or share it.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "ui/kit/small_controls.h"
@@ -18,8 +19,14 @@ class ScreenShotCustom : public Component {
 
   DragMode dragMode = DragMode::Move;
 
-  // Moves the handle back to its own place beside the frame, or as near to it as the picture allows.
-  void KeepInside(Rect frame, Vec2 limit);
+  // The nearest place to `wanted`, along its row or its column, where a handle of `size` lies within `limit` of the
+  // middle and clear of every one of `taken`; `wanted` itself when there is none. Where `inward` is 1 or -1 on an
+  // axis, the handle goes only that way along it, so that it slides along the frame's edge and not away from it.
+  static Vec2 ClearSpot(Vec2 wanted, Vec2 size, Vec2 limit, std::span<const Rect> taken, Vec2 inward);
+
+  // Moves the handle back to its own place beside the frame, or as near to it as the picture and what is `taken`
+  // allow. Returns where it went.
+  Rect KeepInside(Rect frame, Vec2 limit, std::span<const Rect> taken);
 
  private:
   void Awake() override;
@@ -54,6 +61,7 @@ class ScreenRecorder : public Component {
   Ref<Image> rawImage;
   std::function<void(Vec2)> fit_preview;    // shows the photo at this size
   std::vector<Ref<Object>> hideGameObject;  // scenes add what must not be in a picture
+  std::vector<Ref<Object>> over_frame;      // controls that the frame's handles keep clear of
   Vec2 MaxBound{450, 450};                  // how far a square frame may reach
 
  private:
@@ -61,6 +69,8 @@ class ScreenRecorder : public Component {
   void OnSceneLoaded(const std::string& scene);
   Rect Frame() const;
   void PlaceFrame(Rect frame);
+  // Where a control lies in the frame's space, if it shows.
+  std::optional<Rect> AreaOnFrame(Object& control) const;
 
   std::string fileData;  // the last picture, as PNG
 };

@@ -100,6 +100,7 @@ void BuildCameraMode(Object& overlay, Object& preview_canvas) {
   };
   for (const Ref<Button>& button : {camera, square, recorder->ScreenShots, recorder->FullScreenShots}) {
     button->on_click.Add(button, [] { PlaySound("click"); });
+    recorder->over_frame.push_back(button->object());
   }
 
   recorder->Shineing =

@@ -23,6 +23,12 @@ constexpr char kCurrentKey[] = "tutorial";
 constexpr Vec2 kSpotlightStartSize{700, 700};
 constexpr float kSpotlightSeconds = 0.75f;
 constexpr int kPickaxe = 500, kAxe = 501, kFirstSeed = 2, kFirstSeedCount = 4;
+// The guide says these from high on the left, where the balloon hides none of what they are about: the map's
+// buildings, signs, square land and plots, the food drawer, and the first piglet at its meal. The welcome stays low,
+// below the farm that it shows.
+constexpr int kSaidFromAbove[] = {kFeeding,          kFarmLessonsEnd,   kGoHunting,          kAuction,
+                                  kPlanting,         kObstacles,        kGoToBoard,          kMushroomGift,
+                                  kExchangeUnlocked, kExchangeRevealed, kBoardAfterShipment, kBoardBeforeShipment};
 
 bool Done(int tutorial_no) { return TutorialManager::IsEndTutorial(tutorial_no); }
 bool HasHuntTicket() { return OtherDataManager::GetInstance().GetUserItemNum(item::kHuntTicket) > 0; }
@@ -68,7 +74,9 @@ void TutorialManager::SetEndTutorial(int tutorial_no, bool isControl) {
 
 void TutorialManager::ShowTutorial(int tutorial_no, Action handler) {
   if (Done(tutorial_no)) return;
-  Instantiate(BuildTutorialPopup, object())->ShowTutorial(Store().GetTutorialData(tutorial_no), std::move(handler));
+  const Ref<TutorialPopopController> popup = Instantiate(BuildTutorialPopup, object());
+  if (std::ranges::find(kSaidFromAbove, tutorial_no) != std::end(kSaidFromAbove)) RaiseBalloon(*popup);
+  popup->ShowTutorial(Store().GetTutorialData(tutorial_no), std::move(handler));
   Store().SetUserDefaultInt(kCurrentKey, tutorial_no);
   if (tutorial_no <= kShipment || (tutorial_no >= kPlanting && tutorial_no <= kQuestsClosed)) {
     LifeCycleManager::SetEventLog(fmt::format("start_tutorial_{}", tutorial_no));

@@ -34,5 +34,7 @@ class TutorialPopopController : public Component {
 };
 
 Ref<TutorialPopopController> BuildTutorialPopup(Object& parent);
+// Moves the balloon from low on the right to high on the left.
+void RaiseBalloon(TutorialPopopController& tutorial);
 
 }  // namespace marl

@@ -8,7 +8,7 @@ Ref<TutorialPopopController> BuildTutorialPopup(Object& parent) {
   const auto tutorial = Group(parent, "TutorialPopup").Add<TutorialPopopController>();
   tutorial->cover = Group(tutorial, "Tutorial");
   // Low and to the right, so that what the guide talks about, in the middle of the screen or at its left, stays in
-  // view: a building on the map, a new piglet on the farm.
+  // view: a new piglet on the farm. Lessons about what lies low raise it.
   Object& popup = *(tutorial->popup = Group(tutorial->cover, "Balloon", BottomRight(-20, 0, 1560, 400)));
 
   const auto balloon = Panel(popup, "Speech", BottomRight(0, 50, 1260, 310));
@@ -25,6 +25,11 @@ Ref<TutorialPopopController> BuildTutorialPopup(Object& parent) {
       .SetEase(Ease::kInOutSine)
       .SetLoops(-1, Loop::kYoyo);
   return tutorial;
+}
+
+// High and to the left, leaving the right-hand column and everything below the top row in view.
+void RaiseBalloon(TutorialPopopController& tutorial) {
+  RectOf(tutorial.popup).Place(theme::TopLeft(20, -10, 1560, 400));
 }
 
 }  // namespace marl

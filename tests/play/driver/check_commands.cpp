@@ -88,15 +88,23 @@ const Command expect_disabled("expect-disabled", 1, 1, [](Driver& driver, const 
   if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, 0.5f)) Fail("it can be touched");
 });
 
+bool IsWhollyOnScreen(const Target& target) {
+  const std::optional<Rect> rect = target.object ? ScreenRect(*target.object) : std::nullopt;
+  return rect && glm::all(glm::greaterThanEqual(rect->Min(), Vec2(-0.5f))) &&
+         glm::all(glm::lessThanEqual(rect->Max(), Screen::Size() + 0.5f));
+}
+
 const Command expect_whole("expect-whole", 1, 1, [](Driver& driver, const Words& words) {
-  const auto whole = [&] {
-    return std::ranges::any_of(FindVisible(words[0]), [](const Target& target) {
-      const std::optional<Rect> rect = target.object ? ScreenRect(*target.object) : std::nullopt;
-      return rect && glm::all(glm::greaterThanEqual(rect->Min(), Vec2(-0.5f))) &&
-             glm::all(glm::lessThanEqual(rect->Max(), Screen::Size() + 0.5f));
-    });
-  };
-  if (!driver.WaitUntil(whole)) Fail("it is not wholly on the screen");
+  if (!driver.WaitUntil([&] { return std::ranges::any_of(FindVisible(words[0]), IsWhollyOnScreen); })) {
+    Fail("it is not wholly on the screen");
+  }
+});
+
+const Command expect_clear("expect-clear", 1, 1, [](Driver& driver, const Words& words) {
+  const auto clear = [](const Target& target) { return IsWhollyOnScreen(target) && IsTouchableAllOver(target); };
+  if (!driver.WaitUntil([&] { return std::ranges::any_of(FindVisible(words[0]), clear); })) {
+    Fail("it is not wholly on the screen, or something covers part of it");
+  }
 });
 
 const Command expect_left_of("expect-left-of", 2, 2, [](Driver& driver, const Words& words) {

@@ -81,6 +81,14 @@ bool Reaches(const Target& target, Vec2 point) {
   return !control || control->IsInteractable();
 }
 
+// Where a finger tries a target: its middle, then towards its sides and its corners.
+std::vector<Vec2> Spots(const Target& target) {
+  constexpr Vec2 kSpots[] = {{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  std::vector<Vec2> points;
+  for (const Vec2 spot : kSpots) points.push_back(target.rect.Center() + spot * target.rect.Size() * 0.3f);
+  return points;
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> FindNamed(const std::string& path) {
@@ -128,10 +136,8 @@ std::vector<Target> FindVisible(const Word& word) {
 }
 
 std::optional<Vec2> FindTouchable(const Word& word) {
-  constexpr Vec2 kSpots[] = {{0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   for (const Target& target : FindVisible(word)) {
-    for (const Vec2 spot : kSpots) {
-      const Vec2 point = target.rect.Center() + spot * target.rect.Size() * 0.3f;
+    for (const Vec2 point : Spots(target)) {
       if (Reaches(target, point)) return point;
     }
   }
@@ -139,6 +145,10 @@ std::optional<Vec2> FindTouchable(const Word& word) {
 }
 
 bool IsTouchable(const Target& target) { return Reaches(target, target.rect.Center()); }
+
+bool IsTouchableAllOver(const Target& target) {
+  return std::ranges::all_of(Spots(target), [&](Vec2 point) { return Reaches(target, point); });
+}
 
 std::vector<Target> AllControls() {
   std::vector<Target> targets;

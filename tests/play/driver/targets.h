@@ -22,6 +22,8 @@ std::optional<Vec2> FindTouchable(const Word& word);
 // Every control and collider on the screen, and whether a finger can reach one now, at its middle.
 std::vector<Target> AllControls();
 bool IsTouchable(const Target& target);
+// Nothing covers any part of it: at its middle, and towards each side and corner.
+bool IsTouchableAllOver(const Target& target);
 
 // These wait for their target, and fail with the reason.
 Target AwaitVisible(Driver& driver, const Word& word);
