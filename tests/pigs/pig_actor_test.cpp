@@ -111,19 +111,23 @@ TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
   EXPECT_EQ(pig->current_state, State::RUN);
 }
 
-TEST_F(StageTest, ARollOrAngerEndsInARestUnlessThePigIsBeingPetted) {
+// A look around first turns to the camera, and lasts a second or two here.
+TEST_F(StageTest, ARollAngerOrLookAroundEndsInARestUnlessThePigIsBeingPetted) {
   Store().SetTutorial(tutorial::kGoHunting, true);
   const auto pig = AddPig(Vec3(0));
+  pig->SetLookTimeData = {1, 1};
   const struct {
     const char* name;
     void (PigSystem_PigController::*start)();
     std::vector<State> clips;
+    float turn_seconds;
   } cases[] = {
-      {"roll", &PigSystem_PigController::doRoll, {State::Roll, State::Roll_1, State::Roll_2}},
-      {"angry", &PigSystem_PigController::doAngry, {State::ANGRY}},
+      {"roll", &PigSystem_PigController::doRoll, {State::Roll, State::Roll_1, State::Roll_2}, 0},
+      {"angry", &PigSystem_PigController::doAngry, {State::ANGRY}, 0},
+      {"look around", &PigSystem_PigController::doLookIdle, {State::WALK, State::LOOKIDLE}, 0.8f},
   };
   const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
-  for (const auto& [name, start, clips] : cases) {
+  for (const auto& [name, start, clips, turn_seconds] : cases) {
     const auto plays = [&] { return std::ranges::find(clips, pig->current_state) != clips.end(); };
     pig->Yield();
     ((*pig).*start)();
@@ -134,6 +138,8 @@ TEST_F(StageTest, ARollOrAngerEndsInARestUnlessThePigIsBeingPetted) {
 
     pig->Yield();
     ((*pig).*start)();
+    RunFor(turn_seconds);
+    ASSERT_TRUE(plays()) << name;
     input::FingerDown(1, on_pig);
     for (int frame = 0; frame < 60; ++frame) {
       input::FingerMove(1, on_pig + Vec2(frame % 2 == 0 ? 1.f : -1.f, 0));
@@ -145,6 +151,31 @@ TEST_F(StageTest, ARollOrAngerEndsInARestUnlessThePigIsBeingPetted) {
     input::FingerUp(1, on_pig);
     RunFor(1);
     EXPECT_FALSE(pig->isInLongTouch) << name;
+  }
+}
+
+// A finger that rests on the pig stops the tick that a rest asked for, before the petting itself begins.
+TEST_F(StageTest, ATickThatFallsDueWhileAFingerRestsOnThePigComesToNothing) {
+  struct Counted : PigSystem_PigController {
+    int ticks = 0;
+    void PigLifeStates() override {
+      ++ticks;
+      PigSystem_PigController::PigLifeStates();
+    }
+  };
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig<Counted>(Vec3(0));
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  RunFrame();
+  for (const bool pressed : {false, true}) {
+    pig->doIdle(false, 0.4f);
+    const int before = pig->ticks;
+    if (pressed) input::FingerDown(1, on_pig);
+    RunFor(0.5f);
+    EXPECT_EQ(pig->isInLongTouch, pressed);
+    EXPECT_EQ(pig->ticks, before + (pressed ? 0 : 1)) << pressed;
+    if (pressed) input::FingerUp(1, on_pig);
+    RunFor(1);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/devices.h"
+#include "engine/scene/scheduler.h"
 #include "pigs/pig_generate.h"
 #include "pigs/pig_stage_layout.h"
 #include "tests/content/content_fixture.h"
@@ -37,14 +38,22 @@ class StageTest : public ContentTest {
     });
   }
 
-  Ref<PigSystem_PigController> AddPig(Vec3 place, int level = 5, int kind = 1) {
+  template <class Pig = PigSystem_PigController>
+  Ref<Pig> AddPig(Vec3 place, int level = 5, int kind = 1) {
     const LayoutScope scope;
-    const auto pig = BuildPigBody<PigSystem_PigController>();
+    const auto pig = BuildPigBody<Pig>();
     pig->data.bType = pig->data.nType = kind;
     pig->LevelInt = level;
     pig->object().SetPosition(place);
     spawner_->Dress(*pig, nullptr);
     return pig;
+  }
+
+  // Picks the pig up as the start of a drag does, and lets go of it by minimising before any move.
+  static void LetGoBeforeItIsCarried(PigSystem_PigController& pig) {
+    pig.Catch();
+    pig.doCatch(true);
+    detail::RunPauseCallbacks(true);
   }
 
   Ref<PenDirector> director_;

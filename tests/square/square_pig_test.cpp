@@ -1,9 +1,10 @@
-#include "engine/scene/scheduler.h"
+#include "engine/physics/collider.h"
 #include "square/screens/mini_info.h"
 #include "square/square_game_director.h"
 #include "square/square_layout.h"
 #include "square/square_pig_controller.h"
 #include "tests/pigs/stage_fixture.h"
+#include "trade/shipping/shipment_manager.h"
 
 namespace marl {
 namespace {
@@ -47,12 +48,31 @@ TEST_F(StageTest, ASquarePigLetGoBeforeItWasCarriedIsPutDownAgain) {
   asleep.Add<Square_GameDirector>()->expansionLevel = 1;
   const auto pig = AddSquarePig(*spawner_);
   pig->object().SetPosition({-2, 0, 1});
-  PigSystem_PigController& held = *pig;
-  held.Catch();
-  held.doCatch(true);
-  detail::RunPauseCallbacks(true);  // minimising lets go of it
+  LetGoBeforeItIsCarried(*pig);
   EXPECT_FALSE(pig->isCatch);
   EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
+}
+
+// Only a pig carried there rubs against a fence or is offered for shipping; one pushed there is not.
+TEST_F(StageTest, ASquarePigHeedsTheFenceAndTheTruckOnlyWhileHeld) {
+  BuildShipmentOverlay(Vec3(0));
+  const auto pig = AddSquarePig(*spawner_);
+  const auto trigger = [](const char* tag) {
+    Object& place = Object::Create(tag);
+    place.tag = tag;
+    const auto collider = place.Add<BoxCollider>();
+    collider->is_trigger = true;
+    return collider;
+  };
+  const Ref<BoxCollider> fence = trigger("Fence_RL"), truck = trigger("Truck");
+  director_->VerticalFenceGroup = {fence->object()};
+  const std::pair<Ref<BoxCollider>, bool> cases[] = {{fence, false}, {fence, true}, {truck, false}, {truck, true}};
+  for (const auto& [place, held] : cases) {
+    pig->GrindingControl(false, false);
+    pig->isCatch = held;
+    static_cast<ContactListener&>(*pig).OnTriggerEnter(*place);
+    EXPECT_EQ(place == fence ? pig->isRLGrinding : pig->isShipment, held) << place->object().tag << held;
+  }
 }
 
 TEST_F(StageTest, ASquarePigsPanelSitsOutOnlyARunningPairingUntilItEnds) {
