@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/input/devices.h"
 #include "engine/input/gestures.h"
 #include "engine/input/touch_layers.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
@@ -35,6 +37,25 @@ TEST(MapDates, AnUnreadableOneEndsABuildingAndBeginsAPairing) {
   EXPECT_EQ(MapPigGenerate::CheckPastMinute("2030-03-04 09:50:01"), 9);
   EXPECT_EQ(MapPigGenerate::CheckPastMinute("2030-03-04 09:50:00"), 10);
   EXPECT_EQ(MapPigGenerate::CheckPastMinute("lately"), 0);
+}
+
+// Hiding a walking pig, as the rental truck does, ends its routines; shown again, it goes on idling and walking.
+TEST(MapPigs, AWalkerShownAgainTakesUpItsCycle) {
+  Object& pig = Object::Create("Walker");
+  pig.Add<NavAgent>();
+  pig.Add<MapPigAnimatorControl>()->TimeRnage = {0.5f, 1};
+  const auto model =
+      pig.AddChild("Model").Add<Animator>(MakeNumberedController("State", {{.name = "idle"}, {.name = "walk"}}));
+  RunFor(2);
+  pig.SetActive(false);
+  RunFor(2);
+  pig.SetActive(true);
+  RunFor(0.1f);
+  constexpr int kUntouched = 7;
+  model->SetInteger("State", kUntouched);
+  RunFor(1.5f);
+  EXPECT_NE(model->GetInteger("State"), kUntouched);
+  Application::Shutdown();
 }
 
 TEST(MapCamera, APanCountsThePixelsOfAScreen1080HighAndNothingElse) {
