@@ -59,7 +59,7 @@ Task<> UsingUserDBController::CheckLoadState(std::string owner_id) {
   const ServerReply reply = co_await request.Send();
 
   if (!reply.response.Ok()) co_return ShowError("http error");
-  if (Trim(reply.text).empty()) co_return ShowError(kNoData);
+  if (IsWhiteSpaceOnly(reply.text)) co_return ShowError(kNoData);
   if (kLookUpRefusals.contains(reply.text)) co_return ShowError(kLookUpRefusals.at(reply.text));
   const ReplyFields fields = reply.Split('=');
   if (fields.size() != 2 || fields.Text(0) != "db" || !isOnlyAlphaAndNumeric(fields.Text(1)))

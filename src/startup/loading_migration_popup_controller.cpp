@@ -81,7 +81,7 @@ bool Migration::isOnlyAlphaAndNumeric(const std::string& text) {
 }
 
 int Migration::InputProblem(const std::string& input_text, bool is_password) {
-  if (Trim(FoldWidth(input_text)).empty()) return is_password ? kPasswordBlank : kIdBlank;
+  if (IsWhiteSpaceOnly(input_text)) return is_password ? kPasswordBlank : kIdBlank;
   if (is_password && Utf16Length(input_text) < kShortestPassword) return kPasswordShort;
   if (is_password && Utf16Length(input_text) > kLongestPassword) return kPasswordLong;
   if (!isOnlyAlphaAndNumeric(input_text)) return is_password ? kPasswordCharacters : kIdCharacters;

@@ -48,6 +48,7 @@ TEST_F(Progress, SlashesBreakANoticeOnlyOutsideLinks) {
       {"a/b", "a\nb"},
       {"see https://a.example/x/y?z=1, yes/no", "see https://a.example/x/y?z=1, yes\nno"},
       {"@@/http://a.example/x", "@@\nhttp://a.example/x"},
+      {"http://a.example/x, http://b.example/y/z", "http://a.example/x, http://b.example/y/z"},
       {"http://a.example/x or http://b.example/y/z!/end", "http://a.example/x or http:\n\nb.example\ny\nz!\nend"},
       {"日本 http://a.example/x、次/b", "日本 http://a.example/x、次\nb"},
       {"http://a.example./next", "http://a.example.\nnext"},

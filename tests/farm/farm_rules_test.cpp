@@ -15,7 +15,7 @@ namespace {
 TEST(FarmRules, NamesAreCheckedForLengthThenCharactersThenBlanks) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"12345678", {}}, {"ぶたぶたぶたぶた", {}}, {"12345678%", 82}, {"🐷🐷🐷🐷🐷", 82}, {"a％", 83}, {"", 85},
-      {" 　", 85}};
+      {" 　", 85},      {"\u00A0\u00A0", 85}};
   for (const auto& [name, error] : cases) EXPECT_EQ(Farm_MainUIManager::CheckInputName(name), error) << name;
 }
 

@@ -125,9 +125,13 @@ TEST(StartUpInput, NamesAndPasswords) {
   for (const auto& [name, error] : names) EXPECT_EQ(OtherDataManager::CheckOwnerName(name), error) << name;
 
   const std::pair<const char*, int> passwords[] = {{"1234567", 39},           {"abc_[]^`", 0},  {"1234567890123456", 0},
-                                                   {"12345678901234567", 40}, {"abcd-efg", 41}, {" ", 86}};
+                                                   {"12345678901234567", 40}, {"abcd-efg", 41}, {" ", 86},
+                                                   {"\u00A0\u00A0", 86}};
   for (const auto& [password, text] : passwords) {
     EXPECT_EQ(Loading_Migration_PopupController::InputProblem(password, true), text) << password;
+  }
+  for (const char* id : {" ", "\u3000", "\u00A0\u00A0"}) {
+    EXPECT_EQ(Loading_Migration_PopupController::InputProblem(id, false), 87) << id;
   }
 }
 

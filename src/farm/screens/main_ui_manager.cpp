@@ -159,7 +159,7 @@ void Screens::ChangePigName() {
 std::optional<int> Screens::CheckInputName(const std::string& name) {
   if (Utf16Length(name) > kLongestName) return farm_error::kNameTooLong;
   if (Common::ContainsSpecialCharacter(name)) return farm_error::kNameForbidden;
-  if (Trim(FoldWidth(name)).empty()) return farm_error::kNameEmpty;
+  if (IsWhiteSpaceOnly(name)) return farm_error::kNameEmpty;
   return std::nullopt;
 }
 
