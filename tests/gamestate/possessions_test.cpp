@@ -95,6 +95,11 @@ TEST_F(Possessions, ExpansionsCountOnceTheirBuildingsStand) {
   EXPECT_EQ(standing(), "farm 3/10 pasture 3/9 square 3/5 store 300");
   EXPECT_EQ(other().GetNextExtItemNo(8), 110);
   EXPECT_EQ(other().GetNextExtItemNo(6), 406);
+  // The last step is there only to be shown; a save that holds it anyway asks for a step that does not exist, and the
+  // list shows that blank step, not the first one again.
+  Give(110);
+  EXPECT_EQ(other().GetNextExtItemNo(8), 111);
+  EXPECT_THAT(other().GetItemList(1, true), testing::Not(testing::Contains(testing::Field(&ItemData::no, 8))));
 }
 
 TEST_F(Possessions, TheFourthDecorationIsRefusedOnASmallFarm) {
