@@ -40,6 +40,27 @@ TEST_F(StageTest, AFarmPigOnItsWayToAFoodOrAtItKeepsOnInsteadOfIdling) {
   }
 }
 
+// The end of a tumble drops the food it was after, also while a hand comes down to pet it.
+TEST_F(StageTest, AFarmPigGivesUpItsFoodWhenItsTumbleEnds) {
+  const Ref<Farm_PigController> pig = [&] {
+    const LayoutScope scope;
+    const auto built = BuildFarmPig();
+    built->data.bType = built->data.nType = 1;
+    spawner_->Dress(*built, nullptr);
+    return built;
+  }();
+  for (const bool petted : {false, true}) {
+    pig->PigStatesChange(State::IMPACT_LEFT);
+    pig->runCallMethod = "Eat";
+    pig->isFoodShow = pig->isPigEatting = true;
+    pig->isInLongTouch = petted;
+    pig->OnImpactEnd();
+    EXPECT_FALSE(pig->isFoodShow || pig->isPigEatting) << petted;
+    EXPECT_EQ(pig->runCallMethod, "") << petted;
+    EXPECT_EQ(pig->current_state, State::IDLE) << petted;
+  }
+}
+
 // The machine goes at the speed of its item; a cleaner pig runs to the dung at a pig's own pace.
 TEST_F(StageTest, TheCleanerMachineKeepsItsItemsSpeedAndTheCleanerPigRunsAtItsOwn) {
   const auto dung = Object::Create().Add<Farm_UnchiGenerator>();

@@ -176,7 +176,7 @@ void Pig::OnImpactEnd() {
   // A tumble makes it forget the foods it has turned down.
   runDislikedFoodAnimation = 0;
   // It may have been picked up, or have set off again, in the middle of its tumble.
-  if (isCatch || isInLongTouch || IsMoving() || IsIn(State::EAT)) return;
+  if (isCatch || IsMoving()) return;
   isPigEatting = false;
   GiveFoodBack();
   Rest();
