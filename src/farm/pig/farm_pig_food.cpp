@@ -173,10 +173,8 @@ void Pig::RunStayControl() {
 }
 
 void Pig::OnImpactEnd() {
-  // A tumble makes it forget the foods it has turned down.
+  // A tumble makes it forget the foods it has turned down, and give up the meal it was having or going to.
   runDislikedFoodAnimation = 0;
-  // It may have been picked up, or have set off again, in the middle of its tumble.
-  if (isCatch || IsMoving()) return;
   isPigEatting = false;
   GiveFoodBack();
   Rest();
