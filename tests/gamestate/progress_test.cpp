@@ -187,6 +187,15 @@ TEST_F(Progress, PracticeKeepsTheDaysBestAndPaysEachRewardOnce) {
   EXPECT_EQ(practise(2), "10 10 ");
   Pass(15 * kHour);
   EXPECT_EQ(practise(2), "10 2 ");
+  // On entering the hunt every reward still due shows at once, and no count is taken.
+  Store().SetUserDefaultInt("success5count", 0);
+  Store().SetUserDefaultInt("maxhuntcount", 20);
+  other().CheckHuntPracticeResult(0, nullptr, true);
+  EXPECT_EQ(screens_.Take(), "bonus 16x3; bonus 17x3");
+  screens_.CloseAll();
+  EXPECT_EQ(fmt::format("{} {} {}", Store().GetUserDefault("maxhuntcount"),
+                        Store().GetUserDefault("daily_maxhuntcount"), screens_.Take()),
+            "20 2 ");
 }
 
 }  // namespace

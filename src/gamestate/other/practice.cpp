@@ -78,7 +78,7 @@ void OtherDataManager::CheckHuntPracticeReward() {
 }
 
 void OtherDataManager::CheckHuntPracticeRewardSync() {
-  while (GiveNextReward({})) continue;
+  while (GiveNextReward([this] { CheckHuntPracticeRewardSync(); })) continue;
 }
 
 void OtherDataManager::GetHuntRankingData(int mode,
