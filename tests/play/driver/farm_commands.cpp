@@ -29,7 +29,7 @@ const Command spot("spot", 3, 4, [](Driver&, const Words& words) {
 });
 
 // spot-held NAME X Z, or spot-held NAME OBJECT: where a finger goes so that what it carries hangs over X Z, or over
-// the object, a quarter of the way back from the ground under the finger towards the camera.
+// the object, a quarter of the way back from the ground under the finger towards the start of the finger's ray.
 const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
   constexpr float kDivisor = 4;
   const Ref<Object> known = FindObject(words[0].text);
