@@ -47,9 +47,10 @@ void CommonUIManager::SetPerspectivePlaneDistance(float distance) {
 void CommonUIManager::OnSceneLoaded(const std::string& scene) {
   ResetPerspectiveCanvasPlantDistance();
   perspective_open_ = scene != scene_name::kLoading;
-  // The owner's status stays over the movie; only the intro and the title go without the overlay.
+  // The owner's status stays over the movie; only the intro and the title go without the overlay. A movie played
+  // from the title before any start has no status to show yet, and an empty one is not shown.
   canvas->SetActive(scene != scene_name::kIntro && scene != scene_name::kLoading);
-  UserStatus->SetActive(true);
+  UserStatus->SetActive(scene != scene_name::kMovie || status_filled_);
   ChildCommon->SetActive(true);
   CommonLayerChange(canvas_order::kOverlay);
   if (!scene_name::IsStartUp(scene)) {
@@ -63,6 +64,7 @@ void CommonUIManager::ShowBar(Text& bar, const std::string& text) {
 }
 
 void CommonUIManager::UpdateUI() {
+  status_filled_ = true;
   GetPointUI();
   GetNameUI();
   CheckRanknig();

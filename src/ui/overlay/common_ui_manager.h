@@ -76,6 +76,7 @@ class CommonUIManager : public Component {
   std::vector<std::pair<Owner, std::function<bool()>>> back_key_blockers_;
   Ref<Component> quit_question_;
   bool perspective_open_ = false;
+  bool status_filled_ = false;  // the status has been read from the save since the game began
   float perspective_init_distance_ = 1;
 };
 
