@@ -25,7 +25,6 @@ void Map_UImanager::ShowSite(ConstructionController& site) {
 }
 
 void Map_UImanager::BuildingUI_Update() {
-  CancelInvoke(kRefresh);
   if (!TempConstructionController) return;
   const int left = TempConstructionController->SecondsLeft();
   building_is_ready_ = TempConstructionController->building_data.isComplete || left < 1;
