@@ -166,7 +166,8 @@ void BuildMovieScene() {
   film->logo = Icon(canvas, "startup/logo", Top(0, -60, 900, 400))->object().SetLocalScale(0);
   film->subtitle = Named("Subtitle", Caption(canvas, "", Bottom(0, 40, 1700, 100), kTitleText));
   // Under the overlay's Info button, which stays over the movie once the basic lessons are over.
-  CancelButton(canvas, "Btn_Skip", {"loading", 1006}, TopRight(-30, -overlay_place::kUnderInfo, 250, 96),
+  CancelButton(canvas, "Btn_Skip", {"loading", 1006},
+               TopRight(-overlay_place::kInfoRight, -overlay_place::kUnderInfo, 250, 96),
                {controller, &MovieSceneController::SkipVideo});
   controller->fadeImage = Hidden(Shape(canvas, "Fade", {.fill = kPanel}));
 }
