@@ -105,7 +105,7 @@ class ServerRequest {
   // Departures from the rule of 15 seconds, 100 for any bad status, and "-9999" as the refusal.
   ServerRequest& NoTimeout();
   ServerRequest& ReportHttpStatus();
-  ServerRequest& RefusedBy(std::string reply);  // "": no reply is a refusal
+  ServerRequest& RefusedBy(std::string reply);  // "": nothing counts as a refusal, not even an empty reply
   // The reply's text, and so the refusal, keeps a leading byte-order mark: it is compared as sent.
   ServerRequest& KeepByteOrderMark();
 

@@ -74,13 +74,12 @@ Task<> UsingUserDBController::ExecDownload(std::string filename, int import_owne
   const ServerReply reply = co_await request.Add("filename", filename)
                                 .Add("l", GameSettings::GetInstance().lang)
                                 .NoTimeout()
-                                .RefusedBy("")
+                                .KeepByteOrderMark()
                                 .Send();
-  // Compared as they arrive, mark and all: a marked reply is taken for a dump, whose import then fails.
-  const std::string& body = reply.response.body;
-  if (!reply.Ok() || body == "-9999" || body == "-1") co_return ShowError(kDownloadFailed);
+  // "-9999" and "-1" refuse only as they arrive: behind a mark they are taken for a dump, whose import fails.
+  if (!reply.Ok() || reply.text == "-1") co_return ShowError(kDownloadFailed);
   ShowLog("DownLoad Data from Server : OK");
-  Install(reply.response.body, import_owner_no);
+  Install(reply.text, import_owner_no);
 }
 
 void UsingUserDBController::Install(const std::string& dump, int import_owner_no) {

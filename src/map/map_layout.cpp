@@ -285,6 +285,9 @@ void BuildMapScene() {
   map::BuildFields(stage, *screen);
   map::BuildVisitors(stage);
   map::BuildNewspaperView(*director);
+  const auto control = camera->Get<CameraPinchZoom>();
+  control->NewspaperCloseBut = director->NewspaperCloseBut->object();
+  control->FoodPopUp = screen->FoodPopUp;
   weather->TruckLightGroup = director->TruckNav->object().FindDescendant("Lights");
   world.Add<Map_ItemManager>()->fences = stage.fences;
   world.Add<Map_NightLights>()->lamps = stage.lamps;

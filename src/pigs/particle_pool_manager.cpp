@@ -31,14 +31,14 @@ int PigSystem_ParticlePoolManager::CheckFeedbackParticleNum() {
   return particleID = static_cast<int>(particleObject.size()) - 1;
 }
 
-Ref<PooledBubble> PigSystem_ParticlePoolManager::Show(Vec3 pos, int id, Object& pig, int feedbackId,
+Ref<PooledBubble> PigSystem_ParticlePoolManager::Show(BubblePlace place, int id, Object& pig, int feedbackId,
                                                       const std::string& pointNum, int max_children) {
   if (!IsFree(feedbackId) || pig.ChildCount() > max_children) return nullptr;
   Object& entry = *particleObject[feedbackId];
   const Ref<PooledBubble> bubble = entry.Get<PooledBubble>();
   bubble->GetSpriteID(id, pointNum);
   entry.SetParent(pig);
-  entry.SetLocalPosition({0, pos.y, pos.z}).SetActive(true);
+  entry.SetLocalPosition({0, place.height, place.depth}).SetActive(true);
   return bubble;
 }
 

@@ -27,6 +27,12 @@ class PooledBubble : public Component {
   virtual void GetSpriteID(int id, const std::string& pointNum) = 0;
 };
 
+// Where a bubble stands on its pig, in the pig's own space: always centred across it, `height` up and `depth` along its
+// length.
+struct BubblePlace {
+  float height = 0, depth = 0;
+};
+
 // Its children at the start are its first entries. An entry is free while it is hidden.
 class PigSystem_ParticlePoolManager : public Component {
  public:
@@ -36,17 +42,19 @@ class PigSystem_ParticlePoolManager : public Component {
   // The index of a free entry, new if need be.
   int CheckFeedbackParticleNum();
   // Both show an entry over a pig, unless it is busy or the pig has a bubble already. They return the bubble.
-  Ref<PooledBubble> ShowPtParticle(Vec3 pos, int id, Object& pig, int feedbackId, const std::string& pointNum) {
-    return Show(pos, id, pig, feedbackId, pointNum, 2);
+  Ref<PooledBubble> ShowPtParticle(BubblePlace place, int id, Object& pig, int feedbackId,
+                                   const std::string& pointNum) {
+    return Show(place, id, pig, feedbackId, pointNum, 2);
   }
-  Ref<PooledBubble> PigControlLikeEatParticle(Vec3 pos, int id, Object& pig, int feedbackId) {
-    return Show(pos, id, pig, feedbackId, "", 4);
+  Ref<PooledBubble> PigControlLikeEatParticle(BubblePlace place, int id, Object& pig, int feedbackId) {
+    return Show(place, id, pig, feedbackId, "", 4);
   }
 
  private:
   void Awake() override;
   bool IsFree(int index) const;
-  Ref<PooledBubble> Show(Vec3 pos, int id, Object& pig, int feedbackId, const std::string& pointNum, int max_children);
+  Ref<PooledBubble> Show(BubblePlace place, int id, Object& pig, int feedbackId, const std::string& pointNum,
+                         int max_children);
 
   std::vector<Ref<Object>> particleObject;
   int handParticleID = 0, particleID = 0;

@@ -64,6 +64,8 @@ class PigSystem_PigController : public Component, public ContactListener {
   float runSpeed = 3, walkSpeed = 1;
   float sleeptimes = 15, idleTime = 5, impactAniTime = 0.8f;
   float HungUpHight = 0.73f;
+  // The farm's bubbles over a pig stand this far above the middle of its body.
+  float SetEatFoodParticleYPos = 0.55f;
   float SetGrazingRange = 0;  // the x that divides the scene's two areas
   float pigInitialPositionY = kPigGroundY;
   int interval = 3;  // a pig thinks on every third frame

@@ -5,6 +5,7 @@
 #include "startup/movie_scene_controller.h"
 #include "startup/startup_scenes.h"
 #include "startup/title_farm.h"
+#include "ui/overlay/overlay_places.h"
 #include "ui/sound/bgm_controller.h"
 #include "ui/sound/button_sound_control.h"
 #include "ui/sound/sound_controller.h"
@@ -165,7 +166,8 @@ void BuildMovieScene() {
   film->logo = Icon(canvas, "startup/logo", Top(0, -60, 900, 400))->object().SetLocalScale(0);
   film->subtitle = Named("Subtitle", Caption(canvas, "", Bottom(0, 40, 1700, 100), kTitleText));
   // Under the overlay's Info button, which stays over the movie once the basic lessons are over.
-  CancelButton(canvas, "Btn_Skip", {"loading", 1006}, TopRight(-30, -156, 250, 96),
+  CancelButton(canvas, "Btn_Skip", {"loading", 1006},
+               TopRight(-overlay_place::kInfoRight, -overlay_place::kUnderInfo, 250, 96),
                {controller, &MovieSceneController::SkipVideo});
   controller->fadeImage = Hidden(Shape(canvas, "Fade", {.fill = kPanel}));
 }

@@ -10,6 +10,8 @@
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
 #include "map/pigs/map_pig_generate.h"
+#include "ui/theme.h"
+#include "ui/tutorial/tutorial_focus_controller.h"
 
 namespace marl {
 namespace {
@@ -91,10 +93,20 @@ class MapCameraStage : public testing::Test {
     camera.Add<DragGesture>();
     zoom = camera.Add<CameraPinchZoom>();
     zoom->theCamera = view;
+    // What the map gives the camera, all hidden: the newspaper's close button, the crop popup and the spotlight.
+    zoom->NewspaperCloseBut = Hidden("NewspaperCloseBut");
+    zoom->FoodPopUp = Hidden("CropPopup");
+    BuildSpotlight(theme::ScreenCanvas());
     Object::Create("Ground").Add<BoxCollider>(Vec3(100, 100, 1));
     RunFrame();
   }
   ~MapCameraStage() override { Application::Shutdown(); }
+
+  static Object& Hidden(std::string name) {
+    Object& object = Object::Create(std::move(name));
+    object.SetActive(false);
+    return object;
+  }
 
   // Back home, at rest and at size 4.
   void Settle() {
@@ -172,6 +184,23 @@ TEST_F(MapCameraStage, AFingersMovementIsWeighedByOneFrameOf60ASecond) {
   input::MouseMove(kFrom + Vec2(30, 0));
   RunFrame(1 / 20.f);
   EXPECT_NEAR(zoom->object().Position().x - kHome.x, -30 * 1080 / 720.f * 0.4f / 60, 1e-4f);
+}
+
+// A drag hides the crop popup; under the open newspaper or the spotlight neither a drag nor a pinch moves the map.
+TEST_F(MapCameraStage, TheNewspaperAndTheSpotlightHoldTheMapStill) {
+  zoom->FoodPopUp->SetActive(true);
+  EXPECT_LT(Drag(60), 0);
+  EXPECT_FALSE(zoom->FoodPopUp->ActiveSelf());
+  zoom->NewspaperCloseBut->SetActive(true);
+  EXPECT_EQ(Drag(60), 0);
+  EXPECT_EQ(Pinch(60), 4);
+  zoom->NewspaperCloseBut->SetActive(false);
+  // Its hole is wider than the screen, so every touch passes through to the map.
+  MaskControl hole(ShapeType::Square);
+  hole.Size = {4000, 4000};
+  TutorialFocusController::Instance->GuideScale(hole, hole.Size, true, {0, 0}, std::nullopt, 0.1f);
+  EXPECT_EQ(Drag(60), 0);
+  EXPECT_EQ(Pinch(60), 4);
 }
 
 // A drag that breaks off a flight ends it, or the crop screen would stop keeping its popup in view for good.

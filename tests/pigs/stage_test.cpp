@@ -137,14 +137,18 @@ TEST_F(StageTest, ThePoolGrowsWhenBusyAndSkipsBubblesThatLeftWithTheirPig) {
   pool->AddNewParticleObject = [](Object& parent) -> Object& {
     return theme::Hidden(parent.AddChild("Bubble").Add<Blank>())->object();
   };
-  const auto show = [&](Object& pig) {
-    return pool->ShowPtParticle(Vec3(0), 1, pig, pool->CheckFeedbackParticleNum(), "");
-  };
+  const auto show = [&](Object& pig) { return pool->ShowPtParticle({}, 1, pig, pool->CheckFeedbackParticleNum(), ""); };
   Object& shipped = Object::Create();
   for (int bubble = 0; bubble < 3; ++bubble) EXPECT_TRUE(show(shipped));
   EXPECT_FALSE(show(shipped));
   DestroyImmediate(shipped);
   for (int bubble = 0; bubble < 5; ++bubble) EXPECT_TRUE(show(Object::Create()));
+  // On its pig, centred across it wherever the pig stands.
+  Object& pig = Object::Create();
+  pig.SetPosition({7, 0, 3});
+  const auto bubble =
+      pool->ShowPtParticle({.height = 1.2f, .depth = 0.4f}, 1, pig, pool->CheckFeedbackParticleNum(), "");
+  EXPECT_TRUE(bubble->object().LocalPosition() == Vec3(0, 1.2f, 0.4f));
 }
 
 TEST_F(StageTest, ASoftBodyWobblesAndSettles) {

@@ -76,12 +76,19 @@ TEST_F(Trade, ExpansionsWaitForRankLandAndBuilders) {
 TEST_F(Trade, AnItemIsLockedByTheFirstRuleThatNamesIt) {
   Store().SetUserDefaultInt("rank", 4);
   for (const int farm_step : {8, 101, 102, 103, 104}) Build(farm_step);
-  // The pasture's steps follow the farm's alone, whatever their land, building or rank.
-  const std::pair<int, bool> kRows[] = {{400, false}, {402, false}, {404, false}, {405, true},
-                                        {202, true},  {200, true},  {9, true}};
+  // The pasture's steps follow the farm's alone, whatever their land, building or rank; its last and the pickaxe never.
+  const std::pair<int, bool> kRows[] = {{400, false}, {402, false}, {404, false}, {405, true}, {406, true},
+                                        {410, false}, {500, false}, {202, true},  {200, true}, {9, true}};
   for (const auto& [item_no, locked] : kRows) EXPECT_EQ(shop::IsLocked(item_no), locked) << item_no;
   Store().SetUserDefaultInt("rank", 5);
   EXPECT_FALSE(shop::IsLocked(202));  // the square is not built for it, but its rank comes first
+}
+
+TEST_F(Trade, AnOwnedLastStepOfTheFarmSquareOrAuctionShowsNoCount) {
+  const std::pair<int, bool> kRows[] = {{110, true},  {210, true},  {310, true},  {410, false},
+                                        {610, false}, {106, false}, {303, false}, {500, false}};
+  for (const auto& [item_no, only_owned] : kRows)
+    EXPECT_EQ(shop::ShowsOnlyOwned(Store().GetItemAbout(item_no).value()), only_owned) << item_no;
 }
 
 TEST_F(Trade, TimesLeftAreRoundedAsEachScreenSays) {

@@ -99,8 +99,9 @@ void Cleaner::OnTriggerEnter(Collider& other) {
 
 void Cleaner::MoodControl(int points) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
-  SetEatFoodParticleZDis = PigMeshBoundCenter.z / 5;
-  const Vec3 over_head(object().Position().x, PigMeshBoundCenter.y + SetEatFoodParticleYPos, SetEatFoodParticleZDis);
+  // Its point bubble has no tuned depth: it stands a fifth of the half-length forward of the middle.
+  const BubblePlace over_head{.height = PigMeshBoundCenter.y + SetEatFoodParticleYPos,
+                              .depth = PigMeshBoundCenter.z / 5};
   pool.ShowPtParticle(over_head, PooledBubble::kPoints, object(), pool.CheckFeedbackParticleNum(),
                       std::to_string(points));
   OtherDataManager::GetInstance().SetPoint(OtherDataManager::PointType::CLEAN_PIG,

@@ -16,8 +16,6 @@ class Farm_FunbaMainManager : public PigSystem_PigController {
   FunbaturboKind SetFunbaturboKind = FunbaturboKind::machine;
   std::map<int, float> CallItemSpeedData;  // by item number
   Vec3 GetFunbaSize{0};                    // the room that it needs
-  // The point bubble stands this far above the middle of its body; the second becomes a fifth of its half-length.
-  float SetEatFoodParticleYPos = 0.55f, SetEatFoodParticleZDis = 0;
 
   void GoClearUnchi();
   void PigStartStates();

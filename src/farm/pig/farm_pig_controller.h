@@ -22,8 +22,8 @@ class Farm_PigController : public PigSystem_PigController {
   // Where it stops at a food, running or walking: the agent's stopping distance, and squared, how near is near enough.
   float RunEatStopDistance = 0.7f, WalkEatStopDistance = 0.6f;
   float LeaveDislikeFoodDistance = 30;  // squared; having walked so far it forgets a refusal
-  // A reaction bubble stands this far above the middle of its body, and this far back from the front of it.
-  float SetEatFoodParticleYPos = 0.55f, SetEatFoodParticleZDis = 0.58f;
+  // A reaction bubble stands this far back from the front of its body.
+  float SetEatFoodParticleZDis = 0.58f;
 
   // Near the mark (`result` within 1 of the stopping distance `a`, both squared) it brakes the more, the further it
   // has come inside; elsewhere the agent keeps the distance it has.

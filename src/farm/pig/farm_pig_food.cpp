@@ -124,8 +124,8 @@ void Pig::EATEnd() {
 
 void Pig::EatLikeLeve(int id) {
   PigSystem_ParticlePoolManager& pool = *Farm_GameDirector::Instance->ParticlePoolManager;
-  const Vec3 over_head(object().Position().x, PigMeshBoundCenter.y + SetEatFoodParticleYPos,
-                       PigMeshBoundCenter.z - SetEatFoodParticleZDis);
+  const BubblePlace over_head{.height = PigMeshBoundCenter.y + SetEatFoodParticleYPos,
+                              .depth = PigMeshBoundCenter.z - SetEatFoodParticleZDis};
   controlNotLikeFoodParticle = pool.PigControlLikeEatParticle(over_head, id, object(), pool.CheckFeedbackParticleNum())
                                    .As<Farm_ParticleAnimation>();
 }

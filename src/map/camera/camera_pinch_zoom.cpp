@@ -3,8 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/input/gestures.h"
 #include "engine/scene/frame.h"
-#include "map/cropscreen/map_ui_manager.h"
-#include "map/map_game_direction.h"
+#include "map/map_numbers.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
 
 namespace marl {
@@ -15,13 +14,6 @@ constexpr float kFlightSeconds = 0.65f;
 constexpr float kNearestDepth = -10;
 constexpr float kPanRate = 0.4f;
 constexpr float kLeastPinchStep = 0.001f, kLongestPinchStep = 0.3f;
-
-// The camera also serves a map without its newspaper or crop screen, as on a test stage.
-bool IsHeldStill() {
-  const auto& map = Map_GameDirection::Instance;
-  const auto& spotlight = TutorialFocusController::Instance;
-  return (map && map->IsNewspaperOpen()) || (spotlight && spotlight->IsShowing());
-}
 
 Pointers PressedPointers() {
   Pointers pointers = Touch::All();
@@ -76,10 +68,14 @@ void CameraPinchZoom::Pinch() {
 void CameraPinchZoom::Pan(Vec2 pixels) {
   if (Touch::Count() > 1 || IsHeldStill()) return;
   StopFlight();
-  if (const auto& crop_screen = Map_UImanager::Instance) crop_screen->FoodPopUp->SetActive(false);
+  FoodPopUp->SetActive(false);
   const Vec2 step = PanStep(pixels, Screen::Height(), MoveCamSpeed);
   DeltaX = step.x;
   DeltaY = step.y;
+}
+
+bool CameraPinchZoom::IsHeldStill() const {
+  return NewspaperCloseBut->ActiveSelf() || TutorialFocusController::Instance->IsShowing();
 }
 
 float CameraPinchZoom::ReferencePixels(float pixels, float screen_height) {

@@ -37,6 +37,8 @@ class CameraPinchZoom : public Component {
 
   Ref<Camera> theCamera;
   Ref<Camera> CutCamera;  // optional; it keeps the size of the first
+  // It holds still while the newspaper is open, that is while its close button shows; a pan hides the crop popup.
+  Ref<Object> NewspaperCloseBut, FoodPopUp;
   float zoomSpeed = 1;
   Vec2 ClampZoom{2, 5};
   float OffsetCameraJump = 0;  // how far a pinch may overshoot that range
@@ -59,6 +61,7 @@ class CameraPinchZoom : public Component {
   void OnPressed();
   void Pinch();
   void Pan(Vec2 pixels);
+  bool IsHeldStill() const;  // also while the spotlight shows
   void StopFlight();
   void TweenSize(float size, float seconds);
 

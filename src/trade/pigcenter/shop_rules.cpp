@@ -19,8 +19,9 @@ using Deed = Offer::Deed;
 using enum BuildingPlace;
 
 constexpr int kByCount = 1, kSwitched = 2, kOpensPlace = 3;  // ItemData::buytype
+// From 101 on, a buytype is the extension's family times 100 plus the step, 99 for the last.
+constexpr int kFarmSteps = 1, kSquareSteps = 2, kAuctionSteps = 3, kPastureSteps = 4, kStoreSteps = 6, kLastStep = 99;
 constexpr int kPastureRank = 3, kGrandStepRank = 5;
-constexpr int kLastPastureItem = 500;
 constexpr int kShipmentsForRank2 = 10, kKindsForRank3 = 25;
 constexpr char kAdPigletDateKey[] = "WatchAdPigletDate";
 constexpr int kAdPigletHours = 3;
@@ -52,9 +53,13 @@ const std::map<int, int> kCapacity = {
 OtherDataManager& Other() { return OtherDataManager::GetInstance(); }
 std::string Say(int key) { return Tr("center", key); }
 int Capacity(const ItemData& item) { return kCapacity.contains(item.buytype) ? kCapacity.at(item.buytype) : 0; }
-bool IsAuctionStep(const ItemData& item) { return item.buytype / 100 == 3; }
-bool IsStoreStep(const ItemData& item) { return item.buytype / 100 == 6; }
-bool IsExpansion(const ItemData& item) { return item.buytype > 100 && item.buytype < 500 && !IsAuctionStep(item); }
+int Family(const ItemData& item) { return item.buytype > 100 ? item.buytype / 100 : 0; }
+bool IsAuctionStep(const ItemData& item) { return Family(item) == kAuctionSteps; }
+bool IsStoreStep(const ItemData& item) { return Family(item) == kStoreSteps; }
+bool IsExpansion(const ItemData& item) {
+  const int family = Family(item);
+  return family == kFarmSteps || family == kSquareSteps || family == kPastureSteps;
+}
 bool IsTimed(int no) { return no == item::kFastGrowth || no == item::kSlowGrowth || no == item::kFastBreeding; }
 
 ObstacleData::Place ObstaclePlace(const Site& site) { return static_cast<ObstacleData::Place>(site.place); }
@@ -150,9 +155,9 @@ Offer DescribeItem(const ItemData& item) {
   return offer;
 }
 
-// The first rule that names the item decides.
+// The first rule that names the item decides. The pasture's steps wait for the farm's before anything else.
 bool IsLocked(int no) {
-  if (no >= item::kPastureFirst && no <= kLastPastureItem) return LacksFarmStep(no);
+  if (no >= item::kPastureFirst && no <= item::kPastureLast) return LacksFarmStep(no);
   if (IsGrandStep(no)) return LacksGrandRank(no);
   if (no == item::kPastureStart) return LacksPastureRank(no) || LacksClearing(no);
   if (kLandToClear.contains(no)) return LacksClearing(no);
@@ -160,7 +165,10 @@ bool IsLocked(int no) {
   return LacksAuction(no);
 }
 
-bool ShowsOnlyOwned(const ItemData& item) { return item.buytype == 199 || item.buytype == 299 || item.buytype == 399; }
+bool ShowsOnlyOwned(const ItemData& item) {
+  const int family = Family(item);
+  return IsLastStep(item) && (family == kFarmSteps || family == kSquareSteps || family == kAuctionSteps);
+}
 
 std::optional<Refusal> CheckPurchase(const ItemData& item) {
   if (LacksPastureRank(item.no)) return NeedsRank3();
@@ -176,7 +184,7 @@ std::optional<Refusal> CheckPurchase(const ItemData& item) {
 }
 
 bool IsAdornment(int item_no) { return item_no >= 1000 && item_no < 1600; }
-bool IsLastStep(const ItemData& item) { return item.buytype > 100 && item.buytype % 100 == 99; }
+bool IsLastStep(const ItemData& item) { return Family(item) != 0 && item.buytype % 100 == kLastStep; }
 
 std::string GetRemainDateString(int remain_seconds) {
   const TimeSpan left = TimeSpan::FromSeconds(remain_seconds);

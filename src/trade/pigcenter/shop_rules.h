@@ -37,7 +37,8 @@ struct Refusal {
 
 Offer DescribeItem(const ItemData& item);
 bool IsLocked(int item_no);  // of an item that is not owned
-// Whether an owned one says so and no more, where others show how many are held.
+// Whether an owned one says so and no more, where others show how many are held: the last steps of the farm, the
+// square and the auction limits, but not those of the pasture and the food store.
 bool ShowsOnlyOwned(const ItemData& item);
 std::optional<Refusal> CheckPurchase(const ItemData& item);
 bool IsAdornment(int item_no);

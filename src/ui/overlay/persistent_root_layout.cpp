@@ -11,6 +11,7 @@
 #include "ui/overlay/canvas_order.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/overlay/info_menu.h"
+#include "ui/overlay/overlay_places.h"
 #include "ui/popups/common_animation.h"
 #include "ui/popups/info_canvas_controller.h"
 #include "ui/scenes/change_scene.h"
@@ -87,8 +88,9 @@ CommonUIManager& BuildOverlay(Object& root) {
   BuildNavigation(*overlay.LeftUI);
 
   // It waits for the first scene of play to say whether the basic lessons are over.
-  overlay.InformationButton =
-      Hidden(InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8}, TopRight(-28, -24, 200, 108)));
+  using namespace overlay_place;
+  overlay.InformationButton = Hidden(InfoButton(overlay.RightUI, "Btn_Info", {"overlay", 8},
+                                                TopRight(-kInfoRight, -kInfoTop, kInfoWidth, kInfoHeight)));
   overlay.InfomationBadgeCountText = Named("NoticeCount", Tag(overlay.InformationButton, "", TopLeft(-18, 14, 60, 56)));
   overlay.InfomationBadge = Hidden(PlateOf(overlay.InfomationBadgeCountText));
   return overlay;

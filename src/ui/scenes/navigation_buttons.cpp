@@ -20,7 +20,7 @@ void ChangeSceneController::OnSceneChanged(const std::string& scene) {
   // The movie shows the overlay too, but a way to the map from there would pass over the start and its content.
   if (scene == scene_name::kMap || scene == scene_name::kHuntPlay || scene_name::IsStartUp(scene)) {
     CommonButtonChangeScene->SetActive(false);
-  } else if (!scene_name::IsStartUp(scene) && TutorialManager::IsEndTutorial(tutorial::kHuntEnd)) {
+  } else if (TutorialManager::IsEndTutorial(tutorial::kHuntEnd)) {
     CommonButtonChangeScene->SetActive(true);
   }
 }
