@@ -41,8 +41,19 @@ Object& SeeThrough(Object& group) {
 
 void BuildCounters(Hunt_UIManager& screen, HuntGameDirector& director, Object& hud) {
   Object& info = *(director.Info = Hidden(Group(hud, "Info")));
-  // Beside the arrows, clear of the overlay's title, which a practice keeps.
-  const auto time = Pill(info, "Time", TopRight(-356, -24, 360, 104));
+  // From the left: the hunt's own title or, in a practice, the streak; then the time. Whichever of the first two is
+  // hidden gives up its room, so the time stays left of the overlay's title, which a practice keeps.
+  Object& lead = Named("Lead", Row(info, TopLeft(28, -24, 1000, 104), {.gap = 18, .align = anchor::kLeft}));
+  screen.HuntBarMainText = Sign(lead, {"hunt", 49}, Size(300, 90));
+  Named("Title", Hidden(PlateOf(screen.HuntBarMainText)));
+
+  const auto streak = Pill(lead, "StreakPanel", Size(480, 104));
+  screen.ConsecHintUI = streak->object();
+  LeftLabel(streak, {"hunt", 77}, Left(36, 0, 150, 70));
+  screen.ConsecCountText = Named("Streak", Label(streak, "0", Left(186, 0, 100, 84), {.size = 60}));
+  LeftLabel(streak, {"hunt", 32}, Right(-24, -6, 166, 60), 34, kQuiet);
+
+  const auto time = Pill(lead, "Time", Size(360, 104));
   Icon(time, "theme/clock", Left(16, 0, 78, 78));
   screen.Brown = kInk;
   screen.Time_UI = Named("TimeLeft", RightLabel(time, "", Left(96, 0, 150, 84), 60));
@@ -55,14 +66,6 @@ void BuildCounters(Hunt_UIManager& screen, HuntGameDirector& director, Object& h
   screen.Remain_UI = Named("ArrowsLeft", RightLabel(quiver, "3", Left(108, 0, 60, 84), 60));
   LeftLabel(quiver, {"hunt", 76}, Right(-20, -6, 108, 60), 34, kQuiet);
 
-  const auto streak = Pill(info, "StreakPanel", TopLeft(28, -24, 480, 104));
-  screen.ConsecHintUI = streak->object();
-  LeftLabel(streak, {"hunt", 77}, Left(36, 0, 150, 70));
-  screen.ConsecCountText = Named("Streak", Label(streak, "0", Left(186, 0, 100, 84), {.size = 60}));
-  LeftLabel(streak, {"hunt", 32}, Right(-24, -6, 166, 60), 34, kQuiet);
-
-  screen.HuntBarMainText = Sign(info, {"hunt", 49}, TopLeft(28, -30, 300, 90));
-  Hidden(PlateOf(screen.HuntBarMainText));
   Object& items = Row(hud, TopRight(-28, -144, 440, 100), {.gap = 10, .align = anchor::kRight});
   screen.ItemInfoRoot = Named("ItemsInUse", Hidden(items));
   for (Ref<Image>* status : {&screen.MushroomImg, &screen.AppleImg, &screen.SnailImg, &screen.BowImg}) {
@@ -91,7 +94,7 @@ Object& BuildLesson(Hunt_UIManager& screen, Object& canvas) {
   Sway(Icon(move, "hunt/mouse", Center(-70, 0, 100, 130))->object(), {140, 0}, 0.8f);
 
   Object& guide = *(screen.PelmoButtonGo = Hidden(Group(hints, "Guide", TopLeft(20, -20, 1400, 260))));
-  Icon(guide, "common/guide", TopLeft(0, 0, 218, 260));
+  Named("Figure", Icon(guide, "common/guide", TopLeft(0, 0, 218, 260)));
   const auto speech = Panel(guide, "Speech", TopLeft(260, -10, 1130, 160));
   Icon(speech, "common/speech_tail", Left(-43, -10, 51, 64));
   screen.PelmoText = Named("GuideText", Label(speech, "", Fill({36, 16}), {.size = 44}));

@@ -36,7 +36,7 @@ void Hunt_UIManager::ReturnToMenu() { ChangeScene::instance->Change(scene_name::
 
 void Hunt_UIManager::Awake() {
   Instance = this;
-  init_remain_time_ = RemainTime;
+  InitRemainTime = RemainTime;
   if (HuntGameDirector::IsPractice()) {
     OtherDataManager::GetInstance().CheckHuntPracticeResult(StoredBestStreak(), {}, true);
   }
@@ -103,6 +103,7 @@ void Hunt_UIManager::CountTime() {
   if (!Director().TutorialFin) return;
   StopTimer();  // one timer, however often it is started
   if (RemainTime <= 0) return OnTimeUp();
+  // In whole tenths: repeated float steps of 0.1 stop short of 0 from some starts, and the next would show "-0.1".
   RemainTime = std::round(RemainTime / kTick - 1) * kTick;
   Time_UI->color = RemainTime <= kHurrySeconds ? hunt::kRed : Brown;
   UpdateTimeUI();
@@ -110,7 +111,7 @@ void Hunt_UIManager::CountTime() {
 }
 
 void Hunt_UIManager::RestartTimer() {
-  RemainTime = init_remain_time_;
+  RemainTime = InitRemainTime;
   CountTime();
   UpdateTimeUI();
 }

@@ -33,8 +33,9 @@ class Hunt_UIManager : public Component {
   int HighestConsecCount = 0;
   bool LastChance = false;  // the extra arrow has been given
 
-  float RemainTime = 15;
-  void CountTime();  // one tick, which schedules the next
+  float RemainTime = 15;     // the scene may set another length before the screen wakes
+  float InitRemainTime = 0;  // RemainTime when the screen woke: every shot starts with it
+  void CountTime();          // one tick, which schedules the next
   void StopTimer() { CancelInvoke("CountTime"); }
   void RestartTimer();
   void UpdateTimeUI();
@@ -151,7 +152,6 @@ class Hunt_UIManager : public Component {
   void StartRealHunt();
 
   int remain_arrow_ = kQuiver, consec_count_ = 0;
-  float init_remain_time_ = 0;
   std::map<int, bool> is_mushroom_use_;
 };
 

@@ -120,6 +120,38 @@ const Command expect_left_of("expect-left-of", 2, 2, [](Driver& driver, const Wo
   if (!driver.WaitUntil(left_of)) Fail(fmt::format("it does not stand wholly left of {}", words[1].text));
 });
 
+// Every one of them shows, and, once they have had a second to settle, no two of their rectangles share more than an
+// edge.
+const Command expect_apart("expect-apart", 2, 9, [](Driver& driver, const Words& words) {
+  std::vector<std::pair<std::string, Rect>> shown;
+  const auto all_shown = [&] {
+    shown.clear();
+    for (const Word& word : words) {
+      const auto targets = FindVisible(word);
+      if (targets.empty()) return false;
+      for (const Target& target : targets) {
+        const std::optional<Rect> rect = target.object ? ScreenRect(*target.object) : target.rect;
+        if (rect) shown.emplace_back(word.text, *rect);
+      }
+    }
+    return true;
+  };
+  std::string overlap;
+  const auto apart = [&] {
+    if (!all_shown()) return false;
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const auto& [a, first] = shown[i];
+        const auto& [b, second] = shown[j];
+        const Vec2 common = glm::min(first.Max(), second.Max()) - glm::max(first.Min(), second.Min());
+        if (a != b && common.x > 0.5f && common.y > 0.5f) return (overlap = a + " overlaps " + b), false;
+      }
+    return true;
+  };
+  if (!driver.WaitUntil(all_shown)) Fail("not all of them are on the screen");
+  if (!driver.WaitUntil(apart, 1)) Fail(overlap.empty() ? "not all of them stay on the screen" : overlap);
+});
+
 const Command tree("tree", 0, 0, [](Driver&, const Words&) { PrintTree(); });
 
 const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {

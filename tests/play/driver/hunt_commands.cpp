@@ -7,6 +7,7 @@
 #include "hunt/aim_control.h"
 #include "hunt/hunt_common_script.h"
 #include "hunt/hunt_scene_pig_generate.h"
+#include "hunt/hunt_ui_manager.h"
 #include "tests/play/driver/targets.h"
 #include "ui/overlay/common_ui_manager.h"
 
@@ -110,6 +111,15 @@ const Command expect_aim("expect-aim", 3, 3, [](Driver& driver, const Words& wor
 const Command expect_plane("expect-plane-distance", 1, 1, [](Driver&, const Words& words) {
   const float distance = CommonUIManager::Instance->PerspectiveCanvas->Parent()->Get<Canvas>()->plane_distance;
   if (distance != ParseDouble(words[0].text)) Fail(fmt::format("it is {}", distance));
+});
+
+// shot-seconds S: gives each shot S seconds, as a scene that set its own length before the screen woke would.
+const Command shot_seconds("shot-seconds", 1, 1, [](Driver& driver, const Words& words) {
+  if (!driver.WaitUntil([] { return static_cast<bool>(Hunt_UIManager::Instance); })) Fail("there is no hunt screen");
+  Hunt_UIManager& screen = *Hunt_UIManager::Instance;
+  if (screen.RemainTime != screen.InitRemainTime) Fail("the clock has already run");
+  screen.RemainTime = screen.InitRemainTime = static_cast<float>(ParseDouble(words[0].text));
+  screen.UpdateTimeUI();
 });
 
 // watch-hunt-pigs SECONDS: a pig that walks or runs keeps on the move, and changes its pace no more often than its
