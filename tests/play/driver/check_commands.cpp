@@ -120,6 +120,30 @@ const Command expect_left_of("expect-left-of", 2, 2, [](Driver& driver, const Wo
   if (!driver.WaitUntil(left_of)) Fail(fmt::format("it does not stand wholly left of {}", words[1].text));
 });
 
+// For what must stay in view beside a popup that does not take the whole screen: both are there, and no
+// part of one lies over the other. Whole groups count, with their empty parts.
+const Command expect_apart("expect-apart", 2, 2, [](Driver& driver, const Words& words) {
+  const auto rects = [](const Word& word) {
+    std::vector<Rect> found;
+    for (const Ref<Object>& object : FindNamed(word.text)) {
+      if (const auto rect = ScreenRect(*object)) found.push_back(*rect);
+    }
+    return found;
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+  };
+  const auto apart = [&] {
+    const std::vector<Rect> first = rects(words[0]), second = rects(words[1]);
+    if (first.empty() || second.empty()) return false;
+    for (const Rect& a : first)
+      for (const Rect& b : second)
+        if (overlap(a, b)) return false;
+    return true;
+  };
+  if (!driver.WaitUntil(apart)) Fail(fmt::format("it is not on the screen, or it lies over {}", words[1].text));
+});
+
 const Command tree("tree", 0, 0, [](Driver&, const Words&) { PrintTree(); });
 
 const Command shot("shot", 1, 1, [](Driver& driver, const Words& words) {
