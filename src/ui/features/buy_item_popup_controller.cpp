@@ -109,16 +109,28 @@ void BuyItemPopupController::ShowTotal(int count) {
   total_price_text->SetText(Tr("center", kTotal, FormatGrouped(int64_t{ReadWare().price} * count)));
 }
 
-std::optional<int> BuyItemPopupController::ReadCount() {
+std::optional<int> BuyItemPopupController::TypedCount() const {
   const int count = TryParseInt(regist_input_field->GetText()).value_or(0);
   if (count >= 1 && count <= kMaxCount) return count;
-  Messages().ShowError(count < 1 ? kNoCountError : kCountTooHighError);
+  return std::nullopt;
+}
+
+std::optional<int> BuyItemPopupController::ReadCount() {
+  if (const auto count = TypedCount()) return count;
+  const int typed = TryParseInt(regist_input_field->GetText()).value_or(0);
+  Messages().ShowError(typed < 1 ? kNoCountError : kCountTooHighError);
   return std::nullopt;
 }
 
 void BuyItemPopupController::OnEndEdit() {
   if (Trim(regist_input_field->GetText()).empty()) return;
   if (const auto count = ReadCount()) ShowTotal(*count);
+}
+
+// Half-typed counts say nothing: the total keeps the last count that may be bought, and the purchase, which reads
+// the field again, refuses any other.
+void BuyItemPopupController::OnInputValueChanged() {
+  if (const auto count = TypedCount()) ShowTotal(*count);
 }
 
 void BuyItemPopupController::StepCount(int step) {

@@ -19,6 +19,7 @@ class BuyItemPopupController : public Component {
   void BuyItem();
   void ClosePopup();
   void OnEndEdit();
+  void OnInputValueChanged();  // the total follows what is typed, so the price shown is the price charged
   void StepCount(int step);
 
   // Set by the layout
@@ -38,7 +39,8 @@ class BuyItemPopupController : public Component {
   void ShowIcon(const Ware& ware);
   void ConfigLayout(int buytype);
   void ShowTotal(int count);
-  std::optional<int> ReadCount();
+  std::optional<int> TypedCount() const;  // a count that may be bought, or none
+  std::optional<int> ReadCount();         // the same, saying what is wrong
   bool HasRoomFor(const Ware& ware, int count);
   void StorePurchase(const Ware& ware, int count, int64_t points_left);
   void ShowResult(const Ware& ware, int count);

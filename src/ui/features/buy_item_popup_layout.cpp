@@ -35,6 +35,7 @@ Ref<BuyItemPopupController> BuildBuyItemPopup(Object& parent) {
   popup->regist_input_field->character_limit = 4;
   popup->regist_input_field->label->alignment = anchor::kCenter;
   popup->regist_input_field->on_end_edit.Add(buy, &Buy::OnEndEdit);
+  popup->regist_input_field->on_changed.Add(buy, &Buy::OnInputValueChanged);
   RoundButton(count, "Btn_More", kMain, "theme/plus", Right(0, 0, 100, 100), [buy] { buy->StepCount(1); });
 
   popup->total_price_text =

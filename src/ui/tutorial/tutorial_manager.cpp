@@ -24,11 +24,12 @@ constexpr Vec2 kSpotlightStartSize{700, 700};
 constexpr float kSpotlightSeconds = 0.75f;
 constexpr int kPickaxe = 500, kAxe = 501, kFirstSeed = 2, kFirstSeedCount = 4;
 // The guide says these from high on the left, where the balloon hides none of what they are about: the map's
-// buildings, signs, square land and plots, the food drawer, and the first piglet at its meal. The welcome stays low,
-// below the farm that it shows.
-constexpr int kSaidFromAbove[] = {kFeeding,          kFarmLessonsEnd,   kGoHunting,          kAuction,
-                                  kPlanting,         kObstacles,        kGoToBoard,          kMushroomGift,
-                                  kExchangeUnlocked, kExchangeRevealed, kBoardAfterShipment, kBoardBeforeShipment};
+// buildings, signs, square land and plots, and the food drawer. The welcome stays low, below the farm that it shows.
+constexpr int kSaidFromAbove[] = {kFeeding,      kGoHunting,        kAuction,          kPlanting, kObstacles,
+                                  kMushroomGift, kExchangeUnlocked, kExchangeRevealed, kGoToBoard};
+// These speak of the points and the rank that the owner's status shows, so they hang under it: the first piglet at
+// its meal, and the board, stay in view.
+constexpr int kSaidBelowStatus[] = {kFarmLessonsEnd, kBoardAfterShipment, kBoardBeforeShipment};
 
 bool Done(int tutorial_no) { return TutorialManager::IsEndTutorial(tutorial_no); }
 bool HasHuntTicket() { return OtherDataManager::GetInstance().GetUserItemNum(item::kHuntTicket) > 0; }
@@ -76,6 +77,7 @@ void TutorialManager::ShowTutorial(int tutorial_no, Action handler) {
   if (Done(tutorial_no)) return;
   const Ref<TutorialPopopController> popup = Instantiate(BuildTutorialPopup, object());
   if (std::ranges::find(kSaidFromAbove, tutorial_no) != std::end(kSaidFromAbove)) RaiseBalloon(*popup);
+  if (std::ranges::find(kSaidBelowStatus, tutorial_no) != std::end(kSaidBelowStatus)) HangBalloonBelowStatus(*popup);
   popup->ShowTutorial(Store().GetTutorialData(tutorial_no), std::move(handler));
   Store().SetUserDefaultInt(kCurrentKey, tutorial_no);
   if (tutorial_no <= kShipment || (tutorial_no >= kPlanting && tutorial_no <= kQuestsClosed)) {

@@ -34,7 +34,8 @@ class TutorialPopopController : public Component {
 };
 
 Ref<TutorialPopopController> BuildTutorialPopup(Object& parent);
-// Moves the balloon from low on the right to high on the left.
+// Move the balloon from low on the right to high on the left, or to the left just under the owner's status.
 void RaiseBalloon(TutorialPopopController& tutorial);
+void HangBalloonBelowStatus(TutorialPopopController& tutorial);
 
 }  // namespace marl

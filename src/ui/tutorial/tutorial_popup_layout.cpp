@@ -32,4 +32,10 @@ void RaiseBalloon(TutorialPopopController& tutorial) {
   RectOf(tutorial.popup).Place(theme::TopLeft(20, -10, 1560, 400));
 }
 
+// Just under the owner's status, whose pill ends 128 down, so that it shows: with room to spare for the reveal's
+// overshoot.
+void HangBalloonBelowStatus(TutorialPopopController& tutorial) {
+  RectOf(tutorial.popup).Place(theme::TopLeft(20, -140, 1560, 400));
+}
+
 }  // namespace marl
