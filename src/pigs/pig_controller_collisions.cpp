@@ -158,8 +158,8 @@ void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool i
   DeleteDotween();
   push_ = TweenMove(object(), target, impactAniTime).SetOwner(this).OnComplete([this, was_running] {
     if (was_running) return;
-    // It may have found something better to do meanwhile.
-    if (IsImpact(current_state)) OnImpactEnd();
+    OnImpactEnd();
+    Rest();
     if (!isCatch && !isShipment && m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
   });
   if (was_running && !isPutDown) Bounceanimation();

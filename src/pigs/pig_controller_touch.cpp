@@ -184,7 +184,7 @@ void Pig::PigPutDown() {
   if (isCatch) return;
   isCatchPut = false;
   if (isCancelShipment && !IsIn(State::TOUCH_OUT)) return;
-  if (!isInLongTouch) doIdle(isShipment, idleTime);
+  doIdle(isShipment, isShipment ? 0 : idleTime);
 }
 
 void Pig::ColliderManager(bool isEnabled, int layerId) {
