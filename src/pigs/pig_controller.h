@@ -234,7 +234,8 @@ class PigSystem_PigController : public Component, public ContactListener {
 
   State ImpactDirection(Vec3 contact) const;
   void GiveWay(PigSystem_PigController& other, Vec3 contact, const MinMaxData& limitPos, bool isItem);
-  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force);
+  // `before` is the state it was in when the two met.
+  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before);
   void Bounceanimation();
 
   int touchInt = 0;
