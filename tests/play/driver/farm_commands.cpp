@@ -9,6 +9,7 @@
 #include "pigs/camera_controller.h"
 #include "square/square_plan.h"
 #include "tests/play/driver/driver.h"
+#include "tests/play/driver/targets.h"
 
 namespace marl::drive {
 namespace {
@@ -21,10 +22,16 @@ PigSystem_PigController& PigNo(const Word& word) {
   return *pig;
 }
 
-// spot NAME X Z [Y]: a target for later touches.
-const Command spot("spot", 3, 4, [](Driver&, const Words& words) {
+// spot NAME X Z [Y], or spot NAME OBJECT: a target for later touches, there or where the object is now.
+const Command spot("spot", 2, 4, [](Driver&, const Words& words) {
   const Ref<Object> known = FindObject(words[0].text);
   Object& marker = known ? *known : Object::Create(words[0].text);
+  if (words.size() == 2) {
+    const std::vector<Ref<Object>> at = FindNamed(words[1].text);
+    if (at.empty()) Fail("there is no " + words[1].text);
+    marker.SetPosition(at.front()->Position());
+    return;
+  }
   marker.SetPosition({Number(words[1]), words.size() > 3 ? Number(words[3]) : 0, Number(words[2])});
 });
 
@@ -70,11 +77,20 @@ const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
   driver.Wait(0.1f);
 });
 
-// squeeze-pig NO X Z: it is pushed there, as by other pigs, even where it may not walk.
-const Command squeeze("squeeze-pig", 3, 3, [](Driver&, const Words& words) {
+// squeeze-pig NO X Z, or squeeze-pig NO OBJECT: it is pushed there, or onto the object, as by other pigs, even where
+// it may not walk.
+const Command squeeze("squeeze-pig", 2, 3, [](Driver&, const Words& words) {
   PigSystem_PigController& pig = PigNo(words[0]);
+  Vec3 there(0, kPigGroundY, 0);
+  if (words.size() == 2) {
+    const Ref<Object> onto = FindObject(words[1].text);
+    if (!onto) Fail("there is no " + words[1].text);
+    there = {onto->Position().x, kPigGroundY, onto->Position().z};
+  } else {
+    there = {Number(words[1]), kPigGroundY, Number(words[2])};
+  }
   pig.PigNavMeshControl(false);
-  pig.object().SetPosition({Number(words[1]), kPigGroundY, Number(words[2])});
+  pig.object().SetPosition(there);
 });
 
 // expect-pig NO STATE, such as EAT or SWIPING
