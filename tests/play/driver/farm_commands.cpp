@@ -36,9 +36,10 @@ const Command spot("spot", 2, 4, [](Driver&, const Words& words) {
 });
 
 // spot-held NAME X Z, or spot-held NAME OBJECT: where a finger goes so that what it carries hangs over X Z, or over
-// the object, a quarter of the way back from the ground under the finger towards the start of the finger's ray.
+// the object, a quarter of the way back from the ground under the finger towards the start of the finger's ray. The
+// way there is worked out here; only the game's share of the way is taken from the game.
 const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
-  constexpr float kDivisor = 4;
+  constexpr float kDivisor = PigSystem_PigController::kCarryDivisor;
   const Ref<Object> known = FindObject(words[0].text);
   Object& marker = known ? *known : Object::Create(words[0].text);
   const Camera& camera = *Rovo_CameraController::Instance->Cam;
