@@ -102,12 +102,18 @@ const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& wor
   }
 });
 
-// expect-at NAME X Y Z [WITHIN]: an object comes to within WITHIN of that point. The default, 0.03, is finer than the
-// miss of a carried thing aimed from the camera's position rather than from the start of the finger's ray.
-const Command expect_at("expect-at", 4, 5, [](Driver& driver, const Words& words) {
+// expect-at NAME X Y Z [WITHIN], or expect-at NAME OBJECT [WITHIN]: an object comes to within WITHIN of that point, or
+// of where the other object is. The default, 0.03, is finer than the miss of a carried thing aimed from the camera's
+// position rather than from the start of the finger's ray.
+const Command expect_at("expect-at", 2, 5, [](Driver& driver, const Words& words) {
   const Ref<Object> object = FindObject(words[0].text);
-  const Vec3 wanted(Number(words[1]), Number(words[2]), Number(words[3]));
-  const float within = words.size() > 4 ? Number(words[4]) : 0.03f;
+  if (!object) Fail("there is no " + words[0].text);
+  const bool at_object = words.size() < 4;
+  const Ref<Object> other = at_object ? FindObject(words[1].text) : nullptr;
+  if (at_object && !other) Fail("there is no " + words[1].text);
+  const Vec3 wanted = other ? other->Position() : Vec3(Number(words[1]), Number(words[2]), Number(words[3]));
+  const size_t within_at = at_object ? 2 : 4;
+  const float within = words.size() > within_at ? Number(words[within_at]) : 0.03f;
   if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < within; }, 5)) {
     Fail(
         fmt::format("it is at {:.3f} {:.3f} {:.3f}", object->Position().x, object->Position().y, object->Position().z));
