@@ -36,6 +36,8 @@ class PigSystem_PigController : public Component, public ContactListener {
   static constexpr int kRestingPriority = 50, kMovingPriority = 5;  // of the agent
   static constexpr float kTurnSeconds = 0.75f;
   static constexpr float kTruckBedY = 0.694f;
+  // A carried pig hangs 1/kCarryDivisor of the way back from the ground under the finger towards the start of its ray.
+  static constexpr float kCarryDivisor = 4;
 
   // ---- Parts; set by the template and the spawner
 
@@ -236,7 +238,8 @@ class PigSystem_PigController : public Component, public ContactListener {
 
   State ImpactDirection(Vec3 contact) const;
   void GiveWay(PigSystem_PigController& other, Vec3 contact, const MinMaxData& limitPos, bool isItem);
-  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force);
+  // `before` is the state it was in when the two met.
+  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before);
   void Bounceanimation();
 
   int touchInt = 0;

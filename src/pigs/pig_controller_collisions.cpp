@@ -50,6 +50,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   const Ref<Pig> other = collision.object->GetInParents<Pig>();
   if (!other || other->isShipment || other->IsStationed()) return;
   const Relation relation = CheckPigCollision(*other);
+  const State prevOther = other->current_state;
   impactForce = force;
 
   if (other->isCorner && !isItem && !isCatchPut) {
@@ -82,9 +83,12 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->isWalkRun = false;
         other->PigStatesChange(State::IDLE);
       }
-      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force);
+      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state);
     }
-    if (!IsImpact(other->current_state) && !other->IsUnpushable()) other->TakeBump(collision.point, limitPos, force);
+    // Stopped just now or not, a pig that was running tumbles.
+    if (!IsImpact(other->current_state) && !other->IsUnpushable()) {
+      other->TakeBump(collision.point, limitPos, force, prevOther);
+    }
   }
   getPigCollider.reset();
   if (!IsIn(State::LOOK) && !other->IsIn(State::LOOK)) FadeColor(1.6f, "end");
@@ -108,8 +112,7 @@ void Pig::GiveWay(Pig& other, Vec3 contact, const MinMaxData& limitPos, bool isI
 }
 
 // A runner tumbles; any other pig is merely shoved aside.
-void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force) {
-  const State before = current_state;
+void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before) {
   Yield();
   impactForce = force;
   isWalkRun = false;
@@ -158,8 +161,8 @@ void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool i
   DeleteDotween();
   push_ = TweenMove(object(), target, impactAniTime).SetOwner(this).OnComplete([this, was_running] {
     if (was_running) return;
-    // It may have found something better to do meanwhile.
-    if (IsImpact(current_state)) OnImpactEnd();
+    OnImpactEnd();
+    Rest();
     if (!isCatch && !isShipment && m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
   });
   if (was_running && !isPutDown) Bounceanimation();

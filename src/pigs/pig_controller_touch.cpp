@@ -16,8 +16,6 @@ using Pig = PigSystem_PigController;
 using State = PigActorState;
 
 constexpr float kLiftedOffSeatY = 0.7216232f;
-// A carried pig hangs a quarter of the way back from the ground under the finger towards the start of its ray.
-constexpr float kCarryDivisor = 4;
 constexpr float kDoublePressSeconds = 0.3f, kGruntAfterSeconds = 0.25f;
 constexpr Rovo_CameraController::EdgeBands kEdges{1 / 6.f, 1 / 6.f, 1 / 10.f};
 
@@ -184,7 +182,7 @@ void Pig::PigPutDown() {
   if (isCatch) return;
   isCatchPut = false;
   if (isCancelShipment && !IsIn(State::TOUCH_OUT)) return;
-  if (!isInLongTouch) doIdle(isShipment, idleTime);
+  doIdle(isShipment, isShipment ? 0 : idleTime);
 }
 
 void Pig::ColliderManager(bool isEnabled, int layerId) {

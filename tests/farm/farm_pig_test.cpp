@@ -15,6 +15,17 @@
 namespace marl {
 namespace {
 
+// The farm's managers, asleep: the farm's own set-up is not wanted here.
+void QuietFarm() {
+  Object& asleep = Object::Create();
+  asleep.SetActive(false);
+  asleep.Add<Farm_GameDirector>();
+  asleep.Add<Farm_MainUIManager>();
+  asleep.Add<Farm_DecoManager>();
+  asleep.Add<Farm_FoodManager>();
+  asleep.Add<Farm_TutorialAnimation>();
+}
+
 Ref<Farm_PigController> AddFarmPig(PenSpawner& spawner) {
   const LayoutScope scope;
   const auto pig = BuildFarmPig();
@@ -40,24 +51,48 @@ TEST_F(StageTest, AFarmPigOnItsWayToAFoodOrAtItKeepsOnInsteadOfIdling) {
   }
 }
 
-// The end of a tumble drops the food it was after, also while a hand comes down to pet it.
+// A pig running to a food is bumped by another, tumbles, and gives the food back to the others as it gets up. One of
+// its own size stops it as it bumps it, and yet it tumbles as a runner, since it was running when they met.
 TEST_F(StageTest, AFarmPigGivesUpItsFoodWhenItsTumbleEnds) {
-  const Ref<Farm_PigController> pig = [&] {
-    const LayoutScope scope;
-    const auto built = BuildFarmPig();
-    built->data.bType = built->data.nType = 1;
-    spawner_->Dress(*built, nullptr);
-    return built;
-  }();
-  for (const bool petted : {false, true}) {
-    pig->PigStatesChange(State::IMPACT_LEFT);
-    pig->runCallMethod = "Eat";
-    pig->isFoodShow = pig->isPigEatting = true;
-    pig->isInLongTouch = petted;
-    pig->OnImpactEnd();
-    EXPECT_FALSE(pig->isFoodShow || pig->isPigEatting) << petted;
-    EXPECT_EQ(pig->runCallMethod, "") << petted;
-    EXPECT_EQ(pig->current_state, State::IDLE) << petted;
+  QuietFarm();
+  // Merely shoved, it would stand with its animator idle.
+  const auto tumbles = [](const Farm_PigController& pig) {
+    return pig.current_state >= State::IMPACT_FRONT && pig.current_state <= State::IMPACT_BACK &&
+           pig.Anim->GetInteger("State") == static_cast<int>(pig.current_state);
+  };
+  for (const int bumper_level : {2, 1}) {
+    const auto runner = AddFarmPig(*spawner_), bumper = AddFarmPig(*spawner_);
+    bumper->LevelInt = bumper_level;
+    runner->object().SetPosition({-5, 0, 1});
+    bumper->object().SetPosition({-2.5f, 0, 1});
+    const auto food = [] {
+      const LayoutScope scope;
+      return BuildFood(3);
+    }();
+    food->Rest({1, 0, 1});
+    Farm_FoodManager::Instance->Add(*food);
+    RunFrame();
+    bumper->doIdle(true, 0);
+    Farm_FoodManager::Instance->FoodCheckDistance(*runner);
+    ASSERT_EQ(runner->target_food, food) << bumper_level;
+    ASSERT_EQ(runner->current_state, State::RUN) << bumper_level;
+
+    Vec3 met(0);
+    for (int frame = 0; frame < 3 * 60 && !tumbles(*runner); ++frame) {
+      met = runner->object().Position();
+      RunFrame();
+    }
+    ASSERT_TRUE(tumbles(*runner)) << bumper_level << " " << StateName(runner->current_state);
+    EXPECT_EQ(runner->target_food, food) << bumper_level;
+    for (int frame = 0; frame < 3 * 60 && tumbles(*runner); ++frame) RunFrame();
+    // A runner slides as far as its level's push of a pig set down, not as far as a walker's.
+    const float slide = *runner->GetBackForceData->CallCornerBackForceMultiple.Find(runner->LevelInt);
+    EXPECT_NEAR(glm::distance(met, runner->object().Position()), slide, 0.03f) << bumper_level;
+    EXPECT_EQ(runner->current_state, State::IDLE) << bumper_level;
+    EXPECT_FALSE(runner->target_food || runner->isFoodShow) << bumper_level;
+    EXPECT_TRUE(food->isEat()) << bumper_level;
+    for (Object* gone : {&runner->object(), &bumper->object(), &food->object()}) DestroyImmediate(*gone);
+    Farm_FoodManager::Instance->FoodControl.clear();
   }
 }
 
@@ -103,13 +138,7 @@ TEST_F(StageTest, AFarmPigTakesNoticeOfAFenceOnlyWhileHeld) {
 }
 
 TEST_F(StageTest, AFarmPigLetGoBeforeItWasCarriedIsPutDownAgain) {
-  Object& asleep = Object::Create();  // the farm's own set-up is not wanted here
-  asleep.SetActive(false);
-  asleep.Add<Farm_GameDirector>();
-  asleep.Add<Farm_MainUIManager>();
-  asleep.Add<Farm_DecoManager>();
-  asleep.Add<Farm_FoodManager>();
-  asleep.Add<Farm_TutorialAnimation>();
+  QuietFarm();
   const auto pig = AddFarmPig(*spawner_);
   pig->object().SetPosition({-2, 0, 1});
   LetGoBeforeItIsCarried(*pig);

@@ -9,6 +9,7 @@
 #include "pigs/camera_controller.h"
 #include "square/square_plan.h"
 #include "tests/play/driver/driver.h"
+#include "tests/play/driver/targets.h"
 
 namespace marl::drive {
 namespace {
@@ -21,17 +22,24 @@ PigSystem_PigController& PigNo(const Word& word) {
   return *pig;
 }
 
-// spot NAME X Z [Y]: a target for later touches.
-const Command spot("spot", 3, 4, [](Driver&, const Words& words) {
+// spot NAME X Z [Y], or spot NAME OBJECT: a target for later touches, there or where the object is now.
+const Command spot("spot", 2, 4, [](Driver&, const Words& words) {
   const Ref<Object> known = FindObject(words[0].text);
   Object& marker = known ? *known : Object::Create(words[0].text);
+  if (words.size() == 2) {
+    const std::vector<Ref<Object>> at = FindNamed(words[1].text);
+    if (at.empty()) Fail("there is no " + words[1].text);
+    marker.SetPosition(at.front()->Position());
+    return;
+  }
   marker.SetPosition({Number(words[1]), words.size() > 3 ? Number(words[3]) : 0, Number(words[2])});
 });
 
 // spot-held NAME X Z, or spot-held NAME OBJECT: where a finger goes so that what it carries hangs over X Z, or over
-// the object, a quarter of the way back from the ground under the finger towards the start of the finger's ray.
+// the object, a quarter of the way back from the ground under the finger towards the start of the finger's ray. The
+// way there is worked out here; only the game's share of the way is taken from the game.
 const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
-  constexpr float kDivisor = 4;
+  constexpr float kDivisor = PigSystem_PigController::kCarryDivisor;
   const Ref<Object> known = FindObject(words[0].text);
   Object& marker = known ? *known : Object::Create(words[0].text);
   const Camera& camera = *Rovo_CameraController::Instance->Cam;
@@ -70,11 +78,20 @@ const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
   driver.Wait(0.1f);
 });
 
-// squeeze-pig NO X Z: it is pushed there, as by other pigs, even where it may not walk.
-const Command squeeze("squeeze-pig", 3, 3, [](Driver&, const Words& words) {
+// squeeze-pig NO X Z, or squeeze-pig NO OBJECT: it is pushed there, or onto the object, as by other pigs, even where
+// it may not walk.
+const Command squeeze("squeeze-pig", 2, 3, [](Driver&, const Words& words) {
   PigSystem_PigController& pig = PigNo(words[0]);
+  Vec3 there(0, kPigGroundY, 0);
+  if (words.size() == 2) {
+    const Ref<Object> onto = FindObject(words[1].text);
+    if (!onto) Fail("there is no " + words[1].text);
+    there = {onto->Position().x, kPigGroundY, onto->Position().z};
+  } else {
+    there = {Number(words[1]), kPigGroundY, Number(words[2])};
+  }
   pig.PigNavMeshControl(false);
-  pig.object().SetPosition({Number(words[1]), kPigGroundY, Number(words[2])});
+  pig.object().SetPosition(there);
 });
 
 // expect-pig NO STATE, such as EAT or SWIPING
@@ -85,12 +102,18 @@ const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& wor
   }
 });
 
-// expect-at NAME X Y Z [WITHIN]: an object comes to within WITHIN of that point. The default, 0.03, is finer than the
-// miss of a carried thing aimed from the camera's position rather than from the start of the finger's ray.
-const Command expect_at("expect-at", 4, 5, [](Driver& driver, const Words& words) {
+// expect-at NAME X Y Z [WITHIN], or expect-at NAME OBJECT [WITHIN]: an object comes to within WITHIN of that point, or
+// of where the other object is. The default, 0.03, is finer than the miss of a carried thing aimed from the camera's
+// position rather than from the start of the finger's ray.
+const Command expect_at("expect-at", 2, 5, [](Driver& driver, const Words& words) {
   const Ref<Object> object = FindObject(words[0].text);
-  const Vec3 wanted(Number(words[1]), Number(words[2]), Number(words[3]));
-  const float within = words.size() > 4 ? Number(words[4]) : 0.03f;
+  if (!object) Fail("there is no " + words[0].text);
+  const bool at_object = words.size() < 4;
+  const Ref<Object> other = at_object ? FindObject(words[1].text) : nullptr;
+  if (at_object && !other) Fail("there is no " + words[1].text);
+  const Vec3 wanted = other ? other->Position() : Vec3(Number(words[1]), Number(words[2]), Number(words[3]));
+  const size_t within_at = at_object ? 2 : 4;
+  const float within = words.size() > within_at ? Number(words[within_at]) : 0.03f;
   if (!driver.WaitUntil([&] { return glm::distance(object->Position(), wanted) < within; }, 5)) {
     Fail(
         fmt::format("it is at {:.3f} {:.3f} {:.3f}", object->Position().x, object->Position().y, object->Position().z));
