@@ -42,29 +42,33 @@ TEST(PhotoFrame, FollowsItsHandlesAndStaysInsideThePicture) {
   }
 }
 
-TEST(PhotoFrame, AHandleSlidesAlongTheFrameOutFromUnderAControl) {
-  constexpr Vec2 kHandle{104}, kLimit{960, 540}, kUpLeft{-1, 1}, kDownLeft{-1, -1}, kDown{0, -1};
-  // The camera mode's controls at the right edge: the whole-view button, the shutter and the camera button.
-  constexpr Rect kWholeView{710, -390, 220, 180}, kShutter{720, -120, 200, 200}, kCamera{824, 282, 108, 108};
+TEST(PhotoFrame, EachHandleKeepsToItsOwnCornerOrEdgeClearOfTheControls) {
+  using Place = ScreenShotCustom::Place;
+  // The handles as the camera mode lays them out: each stands 28 in from its corner or edge, and keeps 8 clear.
+  const Place handles[] = {{{0, 1}, {28, -28}, Vec2(104)},
+                           {{1, 1}, {-28, -28}, Vec2(104)},
+                           {{0, 0}, {28, 28}, Vec2(104)},
+                           {{1, 0}, {-28, 28}, Vec2(104)},
+                           {{0.5f, 1}, {0, -28}, Vec2(104)}};
+  constexpr Rect kShutter{720, -120, 200, 200};
   const struct {
-    Vec2 wanted, inward;
-    std::vector<Rect> taken;
-    Vec2 expected;
+    Rect frame;
+    std::vector<Rect> controls;
+    std::vector<Vec2> expected;  // top left, top right, bottom left, bottom right, move
   } cases[] = {
-      {{500, 0}, kUpLeft, {kWholeView, kShutter, kCamera}, {500, 0}},
-      // Under the whole-view button: up the right edge the shutter is in the way, so along the bottom edge.
-      {{908, -324}, kUpLeft, {kWholeView, kShutter}, {650, -324}},
-      // Half under the camera button: down the right edge is nearer.
-      {{908, 324}, kDownLeft, {kCamera, kShutter}, {908, 222}},
-      // Past two controls in a row.
-      {{908, -324}, kUpLeft, {kWholeView, kShutter, {540, -360, 100, 100}}, {480, -324}},
-      // A handle in the middle of an edge may go either way along it.
-      {{0, 300}, kDown, {{-120, 250, 150, 100}}, {90, 300}},
-      // Nowhere on its row or column is free: it stays.
-      {{0, 0}, kUpLeft, {{-960, -60, 1920, 120}, {-60, -540, 120, 1080}}, {0, 0}},
+      {{-300, -300, 600, 600}, {}, {{-272, 272}, {272, 272}, {-272, -272}, {272, -272}, {0, 272}}},
+      // The smallest frame in the corner under a control: the top right handle goes down its own edge, and the move
+      // handle, with no room left on the top edge, to the bottom one.
+      {{560, -540, 400, 400}, {kShutter}, {{588, -168}, {908, -180}, {588, -488}, {908, -488}, {760, -488}}},
+      // A corner handle may stand as far out from its corner as it stands in.
+      {{-200, -200, 400, 400}, {{-260, 100, 200, 60}}, {{-172, 220}, {172, 172}, {-172, -172}, {172, -172}, {0, 172}}},
+      // Nowhere on the frame is clear: each goes along its own row or column of the screen.
+      {{-200, -200, 400, 400},
+       {{-400, -400, 800, 800}},
+       {{-460, 172}, {460, 172}, {-460, -172}, {460, -172}, {0, 460}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ScreenShotCustom::ClearSpot(c.wanted, kHandle, kLimit, c.taken, c.inward), c.expected) << &c - cases;
+    EXPECT_EQ(ScreenShotCustom::Arrange(c.frame, handles, {960, 540}, c.controls, 8), c.expected) << &c - cases;
   }
 }
 

@@ -65,41 +65,111 @@ Rect ScreenShotCustom::Dragged(Rect frame, DragMode mode, Vec2 delta, bool keep_
   return {low.x, low.y, size.x, size.y};
 }
 
-Vec2 ScreenShotCustom::ClearSpot(Vec2 wanted, Vec2 size, Vec2 limit, std::span<const Rect> taken, Vec2 inward) {
-  constexpr float kGap = 8;
-  const Vec2 half = size / 2.f + kGap, low = -limit + size / 2.f, high = limit - size / 2.f;
-  std::optional<Vec2> best;
-  for (const int axis : {0, 1}) {
-    const int across = 1 - axis;
-    // Where the handle's middle may not go along this line: beside each control that the line crosses.
-    std::vector<std::pair<float, float>> blocked;
-    for (const Rect& other : taken) {
-      if (std::abs(wanted[across] - other.Center()[across]) < half[across] + other.Size()[across] / 2) {
-        blocked.emplace_back(other.Min()[axis] - half[axis], other.Max()[axis] + half[axis]);
-      }
-    }
-    const auto is_free = [&](float at) {
-      return at >= low[axis] && at <= high[axis] && (at - wanted[axis]) * inward[axis] >= 0 &&
-             std::ranges::none_of(blocked, [at](const auto& span) { return at > span.first && at < span.second; });
-    };
-    std::vector<float> candidates{wanted[axis]};
-    for (const auto& [from, to] : blocked) candidates.insert(candidates.end(), {from, to});
-    for (const float at : candidates) {
-      Vec2 spot = wanted;
-      spot[axis] = at;
-      if (is_free(at) && (!best || glm::distance(spot, wanted) < glm::distance(*best, wanted))) best = spot;
-    }
-  }
-  return best.value_or(wanted);
+namespace {
+
+// The middle of a handle moved to `anchor` of the frame, standing from it as from its own, kept on the screen.
+Vec2 SpotAt(Rect frame, const ScreenShotCustom::Place& handle, Vec2 anchor, Vec2 limit) {
+  const Vec2 mirrored{anchor.x == handle.anchor.x ? 1 : -1, anchor.y == handle.anchor.y ? 1 : -1};
+  const Vec2 half = handle.size / 2.f;
+  return glm::clamp(frame.Min() + anchor * frame.Size() + handle.offset * mirrored, -limit + half, limit - half);
 }
 
-Rect ScreenShotCustom::KeepInside(Rect frame, Vec2 limit, std::span<const Rect> taken) {
+// A straight stretch that a handle's middle may move along.
+struct Way {
+  Vec2 from, to;
+};
+
+// The spot on one of `ways` nearest to `near` where a handle keeps `reach` from each of `taken`.
+std::optional<Vec2> NearestFree(std::span<const Way> ways, Vec2 near, Vec2 reach, std::span<const Rect> taken) {
+  const auto is_free = [&](Vec2 at) {
+    return std::ranges::none_of(taken, [&](const Rect& other) {
+      const Vec2 low = other.Min() - reach, high = other.Max() + reach;
+      return at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y;
+    });
+  };
+  std::optional<Vec2> best;
+  for (const Way& way : ways) {
+    const int axis = way.from.x == way.to.x ? 1 : 0;
+    const float first = std::min(way.from[axis], way.to[axis]), last = std::max(way.from[axis], way.to[axis]);
+    // Where the way comes nearest, and the places just clear of each control.
+    std::vector<float> candidates{std::clamp(near[axis], first, last)};
+    for (const Rect& other : taken) {
+      candidates.insert(candidates.end(), {other.Min()[axis] - reach[axis], other.Max()[axis] + reach[axis]});
+    }
+    for (const float at : candidates) {
+      Vec2 spot = way.from;
+      spot[axis] = at;
+      if (at >= first && at <= last && is_free(spot) &&
+          (!best || glm::distance(spot, near) < glm::distance(*best, near))) {
+        best = spot;
+      }
+    }
+  }
+  return best;
+}
+
+// Where a handle goes, in the order of the ways it may take: along its own edges, the nearer half first for a corner
+// handle; the opposite edge for one in an edge's middle; any edge of the frame; its own row or column of the screen.
+std::optional<Vec2> ClearSpot(Rect frame, const ScreenShotCustom::Place& handle, Vec2 limit,
+                              std::span<const Rect> taken, float gap) {
+  const auto at = [&](Vec2 anchor) { return SpotAt(frame, handle, anchor, limit); };
+  const auto with = [](Vec2 anchor, int axis, float value) {
+    anchor[axis] = value;
+    return anchor;
+  };
+  const Vec2 own_anchor = handle.anchor, own = at(own_anchor);
+  std::vector<std::vector<Way>> tiers;
+  if (own_anchor.x != 0.5f && own_anchor.y != 0.5f) {
+    // A corner handle may also stand as far out from its corner as it stands in.
+    const Vec2 half = handle.size / 2.f, outside = glm::clamp(own - 2.f * handle.offset, -limit + half, limit - half);
+    // Half way along each edge, then as far as the far corners.
+    for (const float share : {0.5f, 1.f}) {
+      std::vector<Way>& tier = tiers.emplace_back();
+      for (const int axis : {0, 1}) {
+        tier.push_back(
+            {with(own, axis, outside[axis]), at(with(own_anchor, axis, std::abs(own_anchor[axis] - share)))});
+      }
+    }
+  } else {
+    const int along = own_anchor.x == 0.5f ? 0 : 1, across = 1 - along;
+    for (const float side : {own_anchor[across], 1 - own_anchor[across]}) {
+      const Vec2 middle = with(own_anchor, across, side);
+      tiers.push_back({{at(with(middle, along, 0)), at(with(middle, along, 1))}});
+    }
+  }
+  tiers.push_back(
+      {{at({0, 0}), at({1, 0})}, {at({0, 1}), at({1, 1})}, {at({0, 0}), at({0, 1})}, {at({1, 0}), at({1, 1})}});
+  const Vec2 room = limit - handle.size / 2.f;
+  tiers.push_back({{{-room.x, own.y}, {room.x, own.y}}, {{own.x, -room.y}, {own.x, room.y}}});
+
+  const Vec2 reach = handle.size / 2.f + gap;
+  for (const std::vector<Way>& ways : tiers) {
+    if (const auto spot = NearestFree(ways, own, reach, taken)) return spot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Vec2> ScreenShotCustom::Arrange(Rect frame, std::span<const Place> handles, Vec2 limit,
+                                            std::vector<Rect> taken, float gap) {
+  std::vector<Vec2> spots;
+  for (const Place& handle : handles) {
+    const Vec2 spot = ClearSpot(frame, handle, limit, taken, gap).value_or(SpotAt(frame, handle, handle.anchor, limit));
+    spots.push_back(spot);
+    taken.push_back({spot.x - handle.size.x / 2, spot.y - handle.size.y / 2, handle.size.x, handle.size.y});
+  }
+  return spots;
+}
+
+ScreenShotCustom::Place ScreenShotCustom::OwnPlace() const {
+  const RectTransform& rect = RectOf(object());
+  return {rect.AnchorMin(), beside_frame_, rect.Size()};
+}
+
+void ScreenShotCustom::MoveTo(Rect frame, Vec2 spot) {
   RectTransform& rect = RectOf(object());
-  const Vec2 anchor = frame.Min() + rect.AnchorMin() * frame.Size(), size = rect.Size();
-  const Vec2 inside = glm::clamp(anchor + beside_frame_, -limit + size / 2.f, limit - size / 2.f);
-  const Vec2 spot = ClearSpot(inside, size, limit, taken, (0.5f - rect.AnchorMin()) * 2.f);
-  rect.SetAnchoredPosition(spot - anchor);
-  return {spot.x - size.x / 2, spot.y - size.y / 2, size.x, size.y};
+  rect.SetAnchoredPosition(spot - (frame.Min() + rect.AnchorMin() * frame.Size()));
 }
 
 void ScreenRecorder::Awake() {
@@ -135,6 +205,7 @@ void ScreenRecorder::SwitchCameraMode() {
     return ui::upcalls().SetCanResetCameraPosTutorial(false);
   }
   CamModeRoot->SetActive(true);
+  place_column(column_on_left_ = false);
   ResetCamModeRoot();
   if (!IsOnFarm()) return;
   ui::upcalls().SetCanResetCameraPosTutorial(true);
@@ -159,18 +230,42 @@ void ScreenRecorder::DragFrame(DragMode mode, Vec2 delta) {
   PlaceFrame(ScreenShotCustom::Dragged(Frame(), mode, delta, square, square ? MaxBound : kCaptureSize / 2.f));
 }
 
-// Each handle stays clear of the controls over the frame, and of the handles placed before it.
 void ScreenRecorder::PlaceFrame(Rect frame) {
   RectOf(UIScreenShotsTrans).Place({.position = frame.Center(), .size = frame.Size()});
+  KeepColumnClear(frame);
   std::vector<Rect> taken;
   for (const Ref<Object>& control : over_frame) {
     if (const auto area = control && control->ActiveInHierarchy() ? AreaOnFrame(*control) : std::nullopt) {
       taken.push_back(*area);
     }
   }
+  const auto handles = UIScreenShotsTrans->GetAllInChildren<ScreenShotCustom>();
+  std::vector<ScreenShotCustom::Place> places;
+  for (const Ref<ScreenShotCustom>& handle : handles) places.push_back(handle->OwnPlace());
+  const std::vector<Vec2> spots =
+      ScreenShotCustom::Arrange(frame, places, kCaptureSize / 2.f, std::move(taken), handle_gap);
+  for (size_t i = 0; i < handles.size(); ++i) handles[i]->MoveTo(frame, spots[i]);
+}
+
+void ScreenRecorder::KeepColumnClear(Rect frame) {
+  // Where the handles may reach beyond the frame, and the room they keep.
+  Vec2 beyond{0};
   for (const Ref<ScreenShotCustom>& handle : UIScreenShotsTrans->GetAllInChildren<ScreenShotCustom>()) {
-    taken.push_back(handle->KeepInside(frame, kCaptureSize / 2.f, taken));
+    const ScreenShotCustom::Place place = handle->OwnPlace();
+    beyond = glm::max(beyond, place.size / 2.f - glm::abs(place.offset) + handle_gap);
   }
+  const Vec2 low = frame.Min() - beyond, high = frame.Max() + beyond;
+  const auto meets = [&](const Rect& area) {
+    return low.x < area.Max().x && area.Min().x < high.x && low.y < area.Max().y && area.Min().y < high.y;
+  };
+  bool here = false, there = false;
+  for (const Ref<Object>& control : column) {
+    const std::optional<Rect> area = control->ActiveInHierarchy() ? AreaOnFrame(*control) : std::nullopt;
+    if (!area) continue;
+    here = here || meets(*area);
+    there = there || meets({-area->x - area->width, area->y, area->width, area->height});
+  }
+  if (here && !there) place_column(column_on_left_ = !column_on_left_);
 }
 
 std::optional<Rect> ScreenRecorder::AreaOnFrame(Object& control) const {

@@ -19,14 +19,23 @@ class ScreenShotCustom : public Component {
 
   DragMode dragMode = DragMode::Move;
 
-  // The nearest place to `wanted`, along its row or its column, where a handle of `size` lies within `limit` of the
-  // middle and clear of every one of `taken`; `wanted` itself when there is none. Where `inward` is 1 or -1 on an
-  // axis, the handle goes only that way along it, so that it slides along the frame's edge and not away from it.
-  static Vec2 ClearSpot(Vec2 wanted, Vec2 size, Vec2 limit, std::span<const Rect> taken, Vec2 inward);
+  // Where a handle belongs: `anchor` is its corner or edge of the frame (0, 0.5 or 1 on each axis), and `offset` its
+  // middle's distance from there.
+  struct Place {
+    Vec2 anchor, offset, size;
+  };
+  // The handles' middles, in their order, each clear of `taken` (the controls over the frame) and of the handles
+  // before it, all within `limit` of the middle of the screen, and as near to its own place as it can be. A corner
+  // handle that something covers looks along its two edges, half way first and then to the far corners, and may stand
+  // as far outside its corner as inside; a handle in the middle of an edge looks along it, then along the opposite
+  // edge. Only then does a handle look along any edge of the frame, and last along its own row or column of the
+  // screen; one that finds no room anywhere stays in its own place.
+  static std::vector<Vec2> Arrange(Rect frame, std::span<const Place> handles, Vec2 limit, std::vector<Rect> taken,
+                                   float gap);
 
-  // Moves the handle back to its own place beside the frame, or as near to it as the picture and what is `taken`
-  // allow. Returns where it went.
-  Rect KeepInside(Rect frame, Vec2 limit, std::span<const Rect> taken);
+  Place OwnPlace() const;
+  // Puts the handle's middle at `spot`.
+  void MoveTo(Rect frame, Vec2 spot);
 
  private:
   void Awake() override;
@@ -63,16 +72,23 @@ class ScreenRecorder : public Component {
   std::vector<Ref<Object>> hideGameObject;  // scenes add what must not be in a picture
   std::vector<Ref<Object>> over_frame;      // controls that the frame's handles keep clear of
   Vec2 MaxBound{450, 450};                  // how far a square frame may reach
+  float handle_gap = 0;                     // the room a handle keeps from the controls and from the other handles
+  // The shutter and the framing buttons stand together at the right or the left of the screen.
+  std::vector<Ref<Object>> column;
+  std::function<void(bool left)> place_column;
 
  private:
   void Awake() override;
   void OnSceneLoaded(const std::string& scene);
   Rect Frame() const;
   void PlaceFrame(Rect frame);
+  // Takes the column to the other side when the frame reaches under it and leaves the other side free.
+  void KeepColumnClear(Rect frame);
   // Where a control lies in the frame's space, if it shows.
   std::optional<Rect> AreaOnFrame(Object& control) const;
 
   std::string fileData;  // the last picture, as PNG
+  bool column_on_left_ = false;
 };
 
 // The controls go on the overlay, the preview on a canvas above it.

@@ -8,6 +8,9 @@ namespace {
 using namespace theme;
 using DragMode = ScreenShotCustom::DragMode;
 
+// The frame's handles, and the room they keep from the controls and from one another.
+constexpr float kHandle = 104, kHandleGap = 8;
+
 void Decoration(Node parent, const BoxStyle& style, const Placement& place) {
   Shape(parent, "Decoration", style, place)->takes_taps = false;
 }
@@ -33,7 +36,7 @@ void BuildFrame(ScreenRecorder& recorder) {
 
   const auto handle = [&](const char* name, DragMode mode, Vec2 point, const char* sprite, float turn) {
     const Vec2 outward = (point - 0.5f) * 2.f;
-    const auto knob = Named(name, Icon(frame, sprite, At(point, outward.x * 24, outward.y * 24, 104, 104)));
+    const auto knob = Named(name, Icon(frame, sprite, At(point, outward.x * 24, outward.y * 24, kHandle, kHandle)));
     knob->takes_taps = true;
     knob->object().SetLocalEuler({0, 0, turn}).Add<ScreenShotCustom>()->dragMode = mode;
   };
@@ -42,6 +45,7 @@ void BuildFrame(ScreenRecorder& recorder) {
   handle("HandleBottomLeft", DragMode::LeftDownExpand, anchor::kBottomLeft, "features/resize", 0);
   handle("HandleBottomRight", DragMode::RightDownExpand, anchor::kBottomRight, "features/resize", 90);
   handle("HandleMove", DragMode::Move, anchor::kTop, "features/move", 0);
+  recorder.handle_gap = kHandleGap;
 }
 
 // A two-state button. Its state flips before `action` runs.
@@ -82,13 +86,25 @@ void BuildCameraMode(Object& overlay, Object& preview_canvas) {
   Object& mode = *(recorder->CamModeRoot = Hidden(Group(controls, "CameraMode")));
   BuildFrame(*recorder);
 
-  recorder->ScreenShots = RoundButton(mode, "Btn_Shutter", kMain, "theme/camera", Right(-40, -20, 200, 200),
+  // The shutter, and under it the two ways of framing, in a column at one side of the screen.
+  recorder->ScreenShots = RoundButton(mode, "Btn_Shutter", kMain, "theme/camera", Size(200, 200),
                                       [recorder] { recorder->CaptureScreenshot(true); });
-  recorder->FullScreenShots =
-      TileButton(mode, "Btn_WholeView", kGo, "features/whole_view", {"common", 1053}, BottomRight(-30, 150, 220, 180),
-                 [recorder] { recorder->CaptureScreenshot(false); });
-  const auto square = TileButton(mode, "Btn_SquareFrame", kCancel, "features/square_frame", {"common", 1052},
-                                 BottomLeft(30, 150, 220, 180));
+  recorder->FullScreenShots = TileButton(mode, "Btn_WholeView", kGo, "features/whole_view", {"common", 1053},
+                                         Size(220, 180), [recorder] { recorder->CaptureScreenshot(false); });
+  const auto square =
+      TileButton(mode, "Btn_SquareFrame", kCancel, "features/square_frame", {"common", 1052}, Size(220, 180));
+  recorder->column = {recorder->ScreenShots->object(), recorder->FullScreenShots->object(), square->object()};
+  // It stands clear of the bottom edge by a handle and its room, so that a frame's handles there pass under it.
+  recorder->place_column = [shutter = recorder->ScreenShots, whole = recorder->FullScreenShots, square](bool left) {
+    constexpr float kFoot = kHandle + kHandleGap, kTile = 180, kSpace = 20;
+    const auto at = [left](float side, float above, float width, float height) {
+      return left ? BottomLeft(side, above, width, height) : BottomRight(-side, above, width, height);
+    };
+    RectOf(square).Place(at(30, kFoot, 220, kTile));
+    RectOf(whole).Place(at(30, kFoot + kTile + kSpace, 220, kTile));
+    RectOf(shutter).Place(at(40, kFoot + 2 * (kTile + kSpace), 200, 200));
+  };
+  recorder->place_column(false);
   recorder->Custom_SquareModeBut = TwoState(square, recorder, &ScreenRecorder::ResetCamModeRoot);
   recorder->Custom_SquareModeBut->show_state = [square](bool on) { SetTone(square, on ? kMain : kCancel); };
 

@@ -107,17 +107,33 @@ const Command expect_clear("expect-clear", 1, 1, [](Driver& driver, const Words&
   }
 });
 
-const Command expect_left_of("expect-left-of", 2, 2, [](Driver& driver, const Words& words) {
-  const auto left_of = [&] {
-    for (const Target& left : FindVisible(words[0]))
-      for (const Target& right : FindVisible(words[1])) {
-        const std::optional<Rect> a = left.object ? ScreenRect(*left.object) : std::nullopt;
-        const std::optional<Rect> b = right.object ? ScreenRect(*right.object) : std::nullopt;
-        if (a && b && a->Max().x <= b->Min().x + 0.5f) return true;
+// Waits until some T stands wholly before some U along `axis`: left of it on 0, above it on 1 (the screen's y counts
+// from the bottom).
+void ExpectBefore(Driver& driver, const Words& words, int axis, std::string_view side) {
+  const auto before = [&] {
+    for (const Target& first : FindVisible(words[0]))
+      for (const Target& second : FindVisible(words[1])) {
+        const std::optional<Rect> a = first.object ? ScreenRect(*first.object) : std::nullopt;
+        const std::optional<Rect> b = second.object ? ScreenRect(*second.object) : std::nullopt;
+        if (a && b && (axis == 0 ? a->Max().x <= b->Min().x + 0.5f : b->Max().y <= a->Min().y + 0.5f)) return true;
       }
     return false;
   };
-  if (!driver.WaitUntil(left_of)) Fail(fmt::format("it does not stand wholly left of {}", words[1].text));
+  if (!driver.WaitUntil(before)) Fail(fmt::format("it does not stand wholly {} {}", side, words[1].text));
+}
+
+const Command expect_left_of("expect-left-of", 2, 2,
+                             [](Driver& driver, const Words& words) { ExpectBefore(driver, words, 0, "left of"); });
+
+const Command expect_above("expect-above", 2, 2,
+                           [](Driver& driver, const Words& words) { ExpectBefore(driver, words, 1, "above"); });
+
+const Command expect_covered("expect-covered", 1, 1, [](Driver& driver, const Words& words) {
+  const auto covered = [&] {
+    const std::vector<Target> found = FindVisible(words[0]);
+    return !found.empty() && std::ranges::none_of(found, [](const Target& target) { return IsTouchable(target); });
+  };
+  if (!driver.WaitUntil(covered)) Fail("it does not show, or a touch at its middle reaches it");
 });
 
 // Every one of them shows, and, once they have had a second to settle, no two of their rectangles share more than an
