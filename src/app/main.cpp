@@ -52,8 +52,15 @@ void RunMainLoop() {
   constexpr auto kStep = std::chrono::nanoseconds(16'666'667);
   constexpr int kMostStepsADrawing = 6;
 
-  auto next = SteadyClock::now();
+  auto next = SteadyClock::now(), counted_since = next;
+  int drawings = 0;
   while (!Application::IsQuitRequested()) {
+    // Under --verbose: how fast this machine draws, which is what a slow game is first asked about.
+    if (next - counted_since >= std::chrono::seconds(5)) {
+      LogInfo("{:.1f} drawings a second", drawings / std::chrono::duration<double>(next - counted_since).count());
+      counted_since = next;
+      drawings = 0;
+    }
     std::this_thread::sleep_until(next - kStep / 4);
     input::PumpSdlEvents();
     const double now = input::SteadySeconds();
@@ -66,6 +73,7 @@ void RunMainLoop() {
     input::PlayInto(frames, now);
     for (int step = frames - 1; step > 0; --step) RunFrame();
     RunFrame(1 / 60.f, RenderFrame);
+    ++drawings;
   }
 }
 

@@ -21,8 +21,9 @@ Vec2 FromTopLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y); }
 
 // SDL stamps an event when it takes it from the window system, so all the events of a slow drawing would bear the
 // same time. An X event carries the time at which the server saw it, in milliseconds that wrap at 32 bits; SDL hands
-// it over, when asked, just before the event that it becomes. Those times are put on the steady clock by the least
-// gap yet seen between an event's arrival and its X time.
+// it over, when asked, just before the event that it becomes. A server on this machine counts the milliseconds of the
+// steady clock; the times of any other are put on it by the least gap yet seen between an event's arrival and its X
+// time.
 class EventTimes {
  public:
   void BeginPump() {
@@ -44,6 +45,8 @@ class EventTimes {
     const double arrival = pump_seconds_ - static_cast<int32_t>(pump_ticks_ - event.common.timestamp) / 1000.0;
     const auto x_time = std::exchange(x_time_, std::nullopt);
     if (!x_time) return arrival;
+    const auto arrival_milliseconds = static_cast<uint32_t>(static_cast<int64_t>(arrival * 1000));
+    if (const uint32_t age = arrival_milliseconds - *x_time; age < kMostLocalAge) return arrival - age / 1000.0;
     x_milliseconds_ += static_cast<int32_t>(*x_time - std::exchange(last_x_time_, *x_time));
     const double x_seconds = static_cast<double>(x_milliseconds_) / 1000;
     x_to_steady_ = std::min(x_to_steady_, arrival - x_seconds);
@@ -53,6 +56,8 @@ class EventTimes {
   void Forget() { x_time_ = std::nullopt; }
 
  private:
+  static constexpr uint32_t kMostLocalAge = 1000;  // milliseconds from the X time to the arrival on one clock
+
   double pump_seconds_ = 0;
   uint32_t pump_ticks_ = 0;
   std::optional<uint32_t> x_time_;
