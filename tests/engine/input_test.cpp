@@ -189,22 +189,27 @@ TEST_F(InputTest, EachFrameOfADrawingPlaysTheInputOfItsOwnTime) {
   }
 }
 
-// Further behind, the frames stand only for the last slices of the drawing: what is older goes to the first frame, in
-// order, so a release still comes after the moves before it.
-TEST_F(InputTest, InputOlderThanADrawingsFramesGoesToTheFirst) {
-  std::vector<float> steps;
-  pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
-  input::MouseDown(kLeft, kOnNothing, 0);
-  input::PlayInto(1, 0.02);
-  RunFrame();
-  for (int move = 1; move <= 5; ++move) input::MouseMove(kOnNothing + Vec2(20.f * move, 0), 0.02 * move);
-  input::MouseUp(kLeft, kOnNothing + Vec2(100, 0), 0.1);
-  input::PlayInto(2, 0.11);
-  RunFrame();
-  EXPECT_THAT(steps, testing::ElementsAre(80));
-  RunFrame();
-  EXPECT_THAT(steps, testing::ElementsAre(80, 20));
-  EXPECT_EQ(Touch::Count(), 0);
+// Further behind, the game falls behind real time: a drawing's frames share out the time since the last drawing, so
+// each still gets its part of a gesture, in order, and a release still comes after the moves before it. After a stall,
+// what is older than the frames can stand for goes to the first.
+TEST_F(InputTest, ADrawingTooLateForItsFramesSharesItsTimeOutAmongThem) {
+  const auto fling = [&](double drawn_at) {
+    std::vector<float> steps;
+    const int listener = pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+    input::MouseDown(kLeft, kOnNothing, 0);
+    input::PlayInto(1, 0.02);
+    RunFrame();
+    for (int move = 1; move <= 5; ++move) input::MouseMove(kOnNothing + Vec2(20.f * move, 0), 0.02 * move);
+    input::MouseUp(kLeft, kOnNothing + Vec2(100, 0), 0.1);
+    input::PlayInto(2, drawn_at);
+    RunFrame();
+    RunFrame();
+    pan->moved.Remove(listener);
+    EXPECT_EQ(Touch::Count(), 0);
+    return steps;
+  };
+  EXPECT_THAT(fling(0.11), testing::ElementsAre(60, 40));  // two slices of 45 ms
+  EXPECT_THAT(fling(2), testing::ElementsAre(100));        // of 100 ms at most
 }
 
 TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {

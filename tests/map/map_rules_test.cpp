@@ -119,6 +119,20 @@ class MapCameraStage : public testing::Test {
     return zoom->object().Position().x - kHome.x;
   }
 
+  // How far the view goes for a quick fling of 100 pixels to the right, in five moves 20 ms apart and let go with the
+  // last, on a machine that draws every `drawing_seconds` in `frames` frames.
+  float Fling(double drawing_seconds, int frames) {
+    Settle();
+    std::vector<TimedInput> fling{{0, [](double t) { input::MouseDown(input::MouseButton::kLeft, kFrom, t); }}};
+    for (int move = 1; move <= 5; ++move) {
+      const Vec2 to = kFrom + Vec2(20.f * move, 0);
+      fling.push_back({0.02 * move, [to](double t) { input::MouseMove(to, t); }});
+    }
+    fling.push_back({0.1, [](double t) { input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(100, 0), t); }});
+    PlayDrawings(drawing_seconds, frames, 3, fling);
+    return zoom->object().Position().x - kHome.x;
+  }
+
   // The size after two fingers, reported every 20 ms, spread 60 pixels further apart over half a second.
   float Pinch(int frames_a_second) {
     Settle();
@@ -160,6 +174,17 @@ TEST_F(MapCameraStage, TheSameDragAndPinchMoveTheMapAlikeAtAnyFrameRate) {
     EXPECT_NEAR(Drag(rate), flung, 1e-3f) << rate << " frames a second";
     EXPECT_NEAR(Drag(rate, 0.15), stopped, 1e-3f) << rate << " frames a second";
     EXPECT_NEAR(Pinch(rate), pinched, 1e-3f) << rate << " frames a second";
+  }
+}
+
+// Below 10 drawings a second the game runs six frames a drawing and falls behind real time; a fling still goes about
+// as far as on a machine that keeps up.
+TEST_F(MapCameraStage, AFlingOnAMachineTooSlowToKeepUpGoesAboutAsFar) {
+  const float kept_up = Fling(1 / 60.0, 1);
+  for (const double drawings_a_second : {12.0, 10.0, 8.0, 7.0, 6.0, 5.0, 4.0}) {
+    const int frames = std::min(static_cast<int>(60 / drawings_a_second), 6);
+    const float flung = Fling(1 / drawings_a_second, frames);
+    EXPECT_NEAR(flung / kept_up, 1, 1 / 3.f) << drawings_a_second << " drawings a second";
   }
 }
 

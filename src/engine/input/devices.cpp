@@ -12,6 +12,8 @@ constexpr float kPinchStartGap = 2 * kMinPinchFingerGap;
 constexpr int kNotchSteps = 4;  // moves of the fingers a notch
 constexpr float kMostNotches = 10;
 constexpr double kSliceSeconds = 1 / 60.0, kTimeTolerance = 1e-6;
+constexpr double kLongestSlice =
+    0.1;  // past that the drawing came after a stall, and older input goes to its first frame
 
 // A button or a finger.
 struct Source {
@@ -44,7 +46,7 @@ struct DeviceState {
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
-  double drawing_end = 0;
+  double drawing_end = 0, slice = 0, last_drawing_end = 0;
 } state;
 
 std::function<double()> event_clock;
@@ -135,7 +137,7 @@ void Play(const RawEvent& event) {
 
 void Update() {
   // This frame's slice of the drawing ends so many frames before the drawing's end; the last frame takes the rest.
-  const double slice_end = state.frames_left > 1 ? state.drawing_end - (state.frames_left - 1) * kSliceSeconds
+  const double slice_end = state.frames_left > 1 ? state.drawing_end - (state.frames_left - 1) * state.slice
                                                  : std::numeric_limits<double>::infinity();
   state.frames_left = std::max(state.frames_left - 1, 0);
   // What a press creates or hands over gets the rest of its frame before the pointer goes on.
@@ -187,6 +189,9 @@ void FingerUp(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kUp,
 void PlayInto(int frames, double end) {
   state.frames_left = frames;
   state.drawing_end = end;
+  // A machine too slow to keep up falls behind real time: its frames share out the whole time since the last drawing.
+  const double since = end - std::exchange(state.last_drawing_end, end);
+  state.slice = frames > 0 ? std::clamp(since / frames, kSliceSeconds, kLongestSlice) : kSliceSeconds;
 }
 
 bool IsIdle() {
