@@ -52,18 +52,28 @@ void RunMainLoop() {
   constexpr auto kStep = std::chrono::nanoseconds(16'666'667);
   constexpr int kMostStepsADrawing = 6;
 
-  auto next = SteadyClock::now();
+  auto next = SteadyClock::now(), counted_since = next;
+  int drawings = 0;
   while (!Application::IsQuitRequested()) {
+    // Under --verbose: how fast this machine draws, which is what a slow game is first asked about.
+    if (next - counted_since >= std::chrono::seconds(5)) {
+      LogInfo("{:.1f} drawings a second", drawings / std::chrono::duration<double>(next - counted_since).count());
+      counted_since = next;
+      drawings = 0;
+    }
     std::this_thread::sleep_until(next - kStep / 4);
     input::PumpSdlEvents();
+    const double now = input::SteadySeconds();
     const auto behind = std::max<int64_t>((SteadyClock::now() - next) / kStep, 0);
     next += kStep * (behind + 1);
     if (Application::IsPaused()) continue;
-    // The input of one drawing is shared out among the frames that stand for it.
+    // The frames stand for the last slices of 1/60 s before now, and each plays the input of its own slice. Further
+    // behind, the game falls behind real time.
     const int frames = static_cast<int>(std::min<int64_t>(behind, kMostStepsADrawing - 1)) + 1;
-    input::SpreadOver(frames);
+    input::PlayInto(frames, now);
     for (int step = frames - 1; step > 0; --step) RunFrame();
     RunFrame(1 / 60.f, RenderFrame);
+    ++drawings;
   }
 }
 

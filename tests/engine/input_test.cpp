@@ -6,6 +6,7 @@
 #include "engine/input/touch_layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "tests/support/drawings.h"
 
 namespace marl {
 namespace {
@@ -147,31 +148,68 @@ TEST_F(InputTest, ADragThatCancelsItselfGoesOnAsTheCamerasPan) {
   EXPECT_EQ(panned, Vec2(50, 0));
 }
 
-// A slow drawing is made up for with undrawn frames, among which the drawing's input is shared out.
-TEST_F(InputTest, MovementForSeveralFramesIsSharedOutAndATapStaysATap) {
-  std::vector<float> steps;
-  pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
-  input::MouseDown(kLeft, kOnNothing);
-  input::SpreadOver(3);
-  RunFor(3 / 60.f);
-  input::MouseMove(kOnNothing + Vec2(20, 0));
-  input::MouseMove(kOnNothing + Vec2(60, 0));
-  input::SpreadOver(3);
-  for (int frame = 0; frame < 3; ++frame) RunFrame();
-  EXPECT_THAT(steps, testing::ElementsAre(20, 20, 20));
-  input::MouseMove(kOnNothing + Vec2(62, 0));
-  input::MouseUp(kLeft, kOnNothing + Vec2(90, 0));  // a release is not waited for
-  input::SpreadOver(3);
-  RunFrame();
-  EXPECT_EQ(panned, Vec2(90, 0));
+// A slow drawing is made up for with undrawn frames, and each of them plays the input of its own slice of time, as a
+// machine that drew every frame would have: a drag lifted with its last move, a tap and a double tap, from a mouse that
+// reports every 20 ms, play alike at any frame rate.
+TEST_F(InputTest, EachFrameOfADrawingPlaysTheInputOfItsOwnTime) {
+  const auto single = box.Add<TapGesture>();
+  single->require_to_fail = box.Add<TapGesture>(2);
+  Listen(single->tapped, "single");
+  Listen(single->require_to_fail->tapped, "double");
+  std::vector<std::string> steps;  // the pan's, by frame
+  pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(fmt::format("{}:{}", Time::FrameCount(), delta.x)); });
 
-  Listen(box.Add<TapGesture>()->tapped, "tap");
-  input::MouseDown(kLeft, kOnBox);
-  input::MouseMove(kOnBox + Vec2(2, 0));
-  input::MouseUp(kLeft, kOnBox + Vec2(2, 0));
-  input::SpreadOver(3);
-  RunFor(0.3f);
-  EXPECT_EQ(TakeNotes(), "pan tap");
+  std::vector<TimedInput> events{{0.01, [](double t) { input::MouseDown(kLeft, kOnNothing, t); }}};
+  for (int move = 1; move <= 25; ++move) {
+    const Vec2 to = kOnNothing + Vec2(6.f * move, 0);
+    events.push_back({0.01 + 0.02 * move, [to](double t) { input::MouseMove(to, t); }});
+  }
+  events.push_back({0.51, [](double t) { input::MouseUp(kLeft, kOnNothing + Vec2(150, 0), t); }});
+  for (const double at : {1.0, 2.0, 2.15}) {
+    events.push_back({at, [](double t) { input::MouseDown(kLeft, kOnBox, t); }});
+    events.push_back({at + 0.03, [](double t) { input::MouseUp(kLeft, kOnBox, t); }});
+  }
+
+  const auto play_at = [&](int rate) {
+    const int64_t first_frame = Time::FrameCount();
+    PlayDrawings(rate, 3, events);
+    for (std::string& step : steps) {
+      const size_t colon = step.find(':');
+      step = fmt::format("{}{}", std::stoll(step.substr(0, colon)) - first_frame, step.substr(colon));
+    }
+    EXPECT_EQ(std::exchange(panned, Vec2(0)), Vec2(150, 0)) << rate << " frames a second";
+    return std::pair(std::exchange(steps, {}), TakeNotes());
+  };
+  const auto [steps_at_60, notes_at_60] = play_at(60);
+  EXPECT_EQ(notes_at_60, "pan single double");
+  for (const int rate : {30, 20, 12}) {
+    const auto [steps_at_rate, notes_at_rate] = play_at(rate);
+    EXPECT_EQ(steps_at_rate, steps_at_60) << rate << " frames a second";
+    EXPECT_EQ(notes_at_rate, notes_at_60) << rate << " frames a second";
+  }
+}
+
+// Further behind, the game falls behind real time: a drawing's frames share out the time since the last drawing, so
+// each still gets its part of a gesture, in order, and a release still comes after the moves before it. After a stall,
+// what is older than the frames can stand for goes to the first.
+TEST_F(InputTest, ADrawingTooLateForItsFramesSharesItsTimeOutAmongThem) {
+  const auto fling = [&](double drawn_at) {
+    std::vector<float> steps;
+    const int listener = pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+    input::MouseDown(kLeft, kOnNothing, 0);
+    input::PlayInto(1, 0.02);
+    RunFrame();
+    for (int move = 1; move <= 5; ++move) input::MouseMove(kOnNothing + Vec2(20.f * move, 0), 0.02 * move);
+    input::MouseUp(kLeft, kOnNothing + Vec2(100, 0), 0.1);
+    input::PlayInto(2, drawn_at);
+    RunFrame();
+    RunFrame();
+    pan->moved.Remove(listener);
+    EXPECT_EQ(Touch::Count(), 0);
+    return steps;
+  };
+  EXPECT_THAT(fling(0.11), testing::ElementsAre(60, 40));  // two slices of 45 ms
+  EXPECT_THAT(fling(2), testing::ElementsAre(100));        // of 100 ms at most
 }
 
 TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {

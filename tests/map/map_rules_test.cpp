@@ -10,6 +10,7 @@
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
 #include "map/pigs/map_pig_generate.h"
+#include "tests/support/drawings.h"
 #include "ui/theme.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
 
@@ -116,45 +117,53 @@ class MapCameraStage : public testing::Test {
     RunFrame();
   }
 
-  // One drawing at `frames_a_second`, for the input queued since the last.
-  static void Draw(float frames_a_second) {
-    const int frames = std::lround(60 / frames_a_second);
-    input::SpreadOver(frames);
-    for (int frame = 0; frame < frames; ++frame) RunFrame();
-  }
-
-  // How far the view goes for a slow drag of 150 pixels to the right over half a second, glide included.
-  float Drag(float frames_a_second) {
+  // How far the view goes for a drag of 150 pixels to the right over half a second, from a mouse that reports every
+  // 20 ms, glide included: lifted with its last move, or `stop` seconds after it.
+  float Drag(int frames_a_second, double stop = 0) {
     Settle();
-    const int drawings = std::lround(0.5f * frames_a_second);
-    input::MouseDown(input::MouseButton::kLeft, kFrom);
-    Draw(frames_a_second);
-    for (int drawing = 1; drawing <= drawings; ++drawing) {
-      input::MouseMove(kFrom + Vec2(150.f * drawing / drawings, 0));
-      Draw(frames_a_second);
+    std::vector<TimedInput> drag{{0, [](double t) { input::MouseDown(input::MouseButton::kLeft, kFrom, t); }}};
+    for (int move = 1; move <= 25; ++move) {
+      const Vec2 to = kFrom + Vec2(6.f * move, 0);
+      drag.push_back({0.02 * move, [to](double t) { input::MouseMove(to, t); }});
     }
-    input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(150, 0));
-    RunFor(1);
+    drag.push_back({0.5 + stop, [](double t) { input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(150, 0), t); }});
+    PlayDrawings(frames_a_second, 2, drag);
     return zoom->object().Position().x - kHome.x;
   }
 
-  // The size after two fingers spread 60 pixels further apart over half a second.
-  float Pinch(float frames_a_second) {
+  // How far the view goes for a quick fling of 100 pixels to the right, in five moves 20 ms apart and let go with the
+  // last, on a machine that draws every `drawing_seconds` in `frames` frames.
+  float Fling(double drawing_seconds, int frames) {
     Settle();
-    const int drawings = std::lround(0.5f * frames_a_second);
-    const Vec2 middle(640, 360), apart(150, 0);
-    input::FingerDown(1, middle - apart);
-    input::FingerDown(2, middle + apart);
-    Draw(frames_a_second);
-    for (int drawing = 1; drawing <= drawings; ++drawing) {
-      const Vec2 spread(30.f * drawing / drawings, 0);
-      input::FingerMove(1, middle - apart - spread);
-      input::FingerMove(2, middle + apart + spread);
-      Draw(frames_a_second);
+    std::vector<TimedInput> fling{{0, [](double t) { input::MouseDown(input::MouseButton::kLeft, kFrom, t); }}};
+    for (int move = 1; move <= 5; ++move) {
+      const Vec2 to = kFrom + Vec2(20.f * move, 0);
+      fling.push_back({0.02 * move, [to](double t) { input::MouseMove(to, t); }});
     }
+    fling.push_back({0.1, [](double t) { input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(100, 0), t); }});
+    PlayDrawings(drawing_seconds, frames, 3, fling);
+    return zoom->object().Position().x - kHome.x;
+  }
+
+  // The size after two fingers, reported every 20 ms, spread 60 pixels further apart over half a second.
+  float Pinch(int frames_a_second) {
+    Settle();
+    static constexpr Vec2 kMiddle(640, 360), kApart(150, 0);
+    std::vector<TimedInput> pinch{{0, [](double t) {
+                                     input::FingerDown(1, kMiddle - kApart, t);
+                                     input::FingerDown(2, kMiddle + kApart, t);
+                                   }}};
+    for (int move = 1; move <= 25; ++move) {
+      const Vec2 spread(1.2f * move, 0);
+      pinch.push_back({0.02 * move, [spread](double t) {
+                         input::FingerMove(1, kMiddle - kApart - spread, t);
+                         input::FingerMove(2, kMiddle + kApart + spread, t);
+                       }});
+    }
+    PlayDrawings(frames_a_second, 0.6, pinch);
     const float size = zoom->theCamera->orthographic_size;
-    input::FingerUp(1, middle - apart - Vec2(30, 0));
-    input::FingerUp(2, middle + apart + Vec2(30, 0));
+    input::FingerUp(1, kMiddle - kApart - Vec2(30, 0));
+    input::FingerUp(2, kMiddle + kApart + Vec2(30, 0));
     RunFrame();
     return size;
   }
@@ -165,15 +174,29 @@ class MapCameraStage : public testing::Test {
 };
 
 TEST_F(MapCameraStage, TheSameDragAndPinchMoveTheMapAlikeAtAnyFrameRate) {
-  const float dragged = Drag(60), pinched = Pinch(60);
-  // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second, and a glide of
-  // the last step's 0.8 + 0.64 + ..., about 4 times more.
-  EXPECT_NEAR(dragged, -(150 + 4 * 5) * 1080 / 720.f * 0.4f / 60, 0.01f);
+  const float flung = Drag(60), stopped = Drag(60, 0.15), pinched = Pinch(60);
+  // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second, 0.06 a move;
+  // in the one frame of six that has no move, and after the last, the step glides on by 0.8 + 0.64 + ..., 4 steps.
+  const float step = 6 * 1080 / 720.f * 0.4f / 60;
+  EXPECT_NEAR(flung, -step * (25 + 5 * 0.8f + 4), 0.01f);
+  EXPECT_NEAR(stopped, flung, 1e-3f);
   // Spreading the fingers zooms in by their pixels of a 1080-high screen over one frame of 60 a second.
   EXPECT_NEAR(pinched, 4 - 60 * 1080 / 720.f / 60, 1e-3f);
-  for (const float rate : {30.f, 20.f, 12.f}) {
-    EXPECT_NEAR(Drag(rate), dragged, 1e-3f) << rate << " frames a second";
+  for (const int rate : {30, 20, 12}) {
+    EXPECT_NEAR(Drag(rate), flung, 1e-3f) << rate << " frames a second";
+    EXPECT_NEAR(Drag(rate, 0.15), stopped, 1e-3f) << rate << " frames a second";
     EXPECT_NEAR(Pinch(rate), pinched, 1e-3f) << rate << " frames a second";
+  }
+}
+
+// Below 10 drawings a second the game runs six frames a drawing and falls behind real time; a fling still goes about
+// as far as on a machine that keeps up.
+TEST_F(MapCameraStage, AFlingOnAMachineTooSlowToKeepUpGoesAboutAsFar) {
+  const float kept_up = Fling(1 / 60.0, 1);
+  for (const double drawings_a_second : {12.0, 10.0, 8.0, 7.0, 6.0, 5.0, 4.0}) {
+    const int frames = std::min(static_cast<int>(60 / drawings_a_second), 6);
+    const float flung = Fling(1 / drawings_a_second, frames);
+    EXPECT_NEAR(flung / kept_up, 1, 1 / 3.f) << drawings_a_second << " drawings a second";
   }
 }
 

@@ -8,10 +8,12 @@
 namespace marl::input {
 namespace {
 
-constexpr float kPinchStartGap = 2 * kMinPinchFingerGap, kPinchMaxGap = 2 * kPinchStartGap;
-constexpr float kPinchRate = 16;        // of the turns still to be shown, per second
-constexpr float kLeastNotches = 0.02f;  // the rest of a pinch is made in one go
+constexpr float kPinchStartGap = 2 * kMinPinchFingerGap;
+constexpr int kNotchSteps = 4;  // moves of the fingers a notch
 constexpr float kMostNotches = 10;
+constexpr double kSliceSeconds = 1 / 60.0, kTimeTolerance = 1e-6;
+constexpr double kLongestSlice =
+    0.1;  // past that the drawing came after a stall, and older input goes to its first frame
 
 // A button or a finger.
 struct Source {
@@ -25,23 +27,29 @@ struct RawEvent {
   enum Kind { kDown, kMove, kUp, kWheel } kind;
   Source source;
   Vec2 position;
+  double time;
   float notches = 0;
 };
 
+// The wheel's notches are played one after another, each as two fingers that go down kPinchStartGap apart, spread by
+// kPinchPerNotch in kNotchSteps moves and lift: so a notch zooms alike whether it came alone or with others.
 struct WheelPinch {
   std::vector<int> ids;
   Vec2 center{0};
-  float gap = 0, notches = 0;  // the gap in pixels of a screen 1080 high
+  float waiting = 0, notch = 0;  // the notches not yet begun, and the one being played
+  int steps = 0;                 // that it has made
 };
 
 struct DeviceState {
   std::deque<RawEvent> queue;
   std::map<Source, std::vector<int>> held;  // the pointers that each stands for
-  std::map<Source, Vec2> reached;           // where each held source was last moved to
-  int frames_left = 0;                      // that the queue stands for
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
+  int frames_left = 0;  // of the drawing that ends at `drawing_end`
+  double drawing_end = 0, slice = 0, last_drawing_end = 0;
 } state;
+
+std::function<double()> event_clock;
 
 Source SourceOf(MouseButton button) { return button == MouseButton::kLeft ? kLeftButton : kRightButton; }
 bool IsMouseHeld() { return state.held.contains(kLeftButton) || state.held.contains(kRightButton); }
@@ -65,23 +73,22 @@ void FlushMovements() { PointerCore::Move(std::exchange(state.movements, {})); }
 
 void EndPinch() { PointerCore::Release(std::exchange(state.pinch, {}).ids); }
 
+// One step a frame: the fingers go down, move, lift, and the next notch begins in the frame after.
 void StepPinch() {
   WheelPinch& pinch = state.pinch;
-  if (pinch.notches == 0) return EndPinch();
   if (pinch.ids.empty()) {
-    pinch.gap = kPinchStartGap;
-    pinch.ids = PressPair(pinch.center, pinch.gap);
-    return;
+    if (pinch.waiting == 0) return;
+    pinch.notch = std::clamp(pinch.waiting, -1.f, 1.f);
+    pinch.waiting -= pinch.notch;
+    pinch.steps = 0;
+    pinch.ids = PressPair(pinch.center, kPinchStartGap);
+  } else if (pinch.steps == kNotchSteps) {
+    PointerCore::Release(std::exchange(pinch.ids, {}));
+  } else {
+    const float done = pinch.notch * static_cast<float>(++pinch.steps) / kNotchSteps;
+    MovePair(pinch.ids, pinch.center, kPinchStartGap * std::pow(kPinchPerNotch, done));
+    FlushMovements();
   }
-  const float share = std::min(kPinchRate * Time::UnscaledDelta(), 0.4f);
-  const float notches = std::abs(pinch.notches) < kLeastNotches ? pinch.notches : pinch.notches * share;
-  const float gap = pinch.gap * std::pow(kPinchPerNotch, notches);
-  // Out of room, the fingers lift and start again, as real ones would.
-  if (gap < kMinPinchFingerGap || gap > kPinchMaxGap) return PointerCore::Release(std::exchange(pinch.ids, {}));
-  pinch.notches -= notches;
-  pinch.gap = gap;
-  MovePair(pinch.ids, pinch.center, gap);
-  FlushMovements();
 }
 
 void Down(const RawEvent& event) {
@@ -93,7 +100,6 @@ void Down(const RawEvent& event) {
   } else if (!hit.on_interface) {
     state.held[event.source] = PressPair(event.position, kTurnFingerGap);
   }
-  if (state.held.contains(event.source)) state.reached[event.source] = event.position;
 }
 
 void Move(const RawEvent& event) {
@@ -102,58 +108,45 @@ void Move(const RawEvent& event) {
                                                                                    : event.source;
   const auto found = state.held.find(source);
   if (found == state.held.end()) return;
-  state.reached[source] = event.position;
   if (source == kRightButton) return MovePair(found->second, event.position, kTurnFingerGap);
   state.movements.push_back({found->second[0], event.position});
 }
 
 void Up(const RawEvent& event) {
-  state.reached.erase(event.source);
   if (auto held = state.held.extract(event.source)) PointerCore::Release(held.mapped());
-}
-
-// Only movement is left in the queue, and `frames` frames stand for it: each source goes its share of the way to
-// where it was last reported, and the rest waits for the next frame.
-bool ShareOutMovement(int frames) {
-  const auto is_move = [](const RawEvent& event) { return event.kind == RawEvent::kMove; };
-  if (frames <= 1 || !std::ranges::all_of(state.queue, is_move)) return false;
-  std::map<Source, Vec2> last;
-  for (const RawEvent& event : state.queue) last[event.source] = event.position;
-  std::deque<RawEvent> rest;
-  for (const auto& [source, position] : last) {
-    const Source moved = source.is_mouse && state.held.contains(kRightButton) ? kRightButton : source;
-    const auto from = state.reached.find(moved);
-    if (from == state.reached.end()) continue;
-    Move({RawEvent::kMove, source, from->second + (position - from->second) / static_cast<float>(frames)});
-    rest.push_back({RawEvent::kMove, source, position});
-  }
-  state.queue = std::move(rest);
-  return true;
 }
 
 void Wheel(const RawEvent& event) {
   if (!state.held.empty()) return;
   WheelPinch& pinch = state.pinch;
-  if (pinch.ids.empty()) {
+  if (pinch.ids.empty() && pinch.waiting == 0) {
     if (PointerCore::Scroll(event.position, event.notches)) return;
     pinch.center = event.position;
   }
-  pinch.notches = std::clamp(pinch.notches + event.notches, -kMostNotches, kMostNotches);
+  pinch.waiting = std::clamp(pinch.waiting + event.notches, -kMostNotches, kMostNotches);
+}
+
+void Play(const RawEvent& event) {
+  // A release is also a last move, to where it happens.
+  if (event.kind == RawEvent::kMove || event.kind == RawEvent::kUp) Move(event);
+  if (event.kind != RawEvent::kMove) FlushMovements();
+  if (event.kind == RawEvent::kDown) Down(event);
+  if (event.kind == RawEvent::kUp) Up(event);
+  if (event.kind == RawEvent::kWheel) Wheel(event);
 }
 
 void Update() {
+  // This frame's slice of the drawing ends so many frames before the drawing's end; the last frame takes the rest.
+  const double slice_end = state.frames_left > 1 ? state.drawing_end - (state.frames_left - 1) * state.slice
+                                                 : std::numeric_limits<double>::infinity();
+  state.frames_left = std::max(state.frames_left - 1, 0);
   // What a press creates or hands over gets the rest of its frame before the pointer goes on.
-  const int frames = std::exchange(state.frames_left, std::max(state.frames_left - 1, 0));
   bool just_pressed = PointerCore::BeginFrame();
-  while (!state.queue.empty() && (!just_pressed || state.queue.front().kind == RawEvent::kDown)) {
-    if (ShareOutMovement(frames)) break;
+  while (!state.queue.empty() && state.queue.front().time < slice_end - kTimeTolerance &&
+         (!just_pressed || state.queue.front().kind == RawEvent::kDown)) {
     const RawEvent event = state.queue.front();
     state.queue.pop_front();
-    if (event.kind == RawEvent::kMove || event.kind == RawEvent::kUp) Move(event);
-    if (event.kind != RawEvent::kMove) FlushMovements();
-    if (event.kind == RawEvent::kDown) Down(event);
-    if (event.kind == RawEvent::kUp) Up(event);
-    if (event.kind == RawEvent::kWheel) Wheel(event);
+    Play(event);
     just_pressed = event.kind == RawEvent::kDown;
   }
   FlushMovements();
@@ -171,25 +164,38 @@ const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
   Touch::CancelAll();
 });
 
+void Queue(RawEvent::Kind kind, Source source, Vec2 position, double time, float notches = 0) {
+  if (time == kUntimed && event_clock) time = event_clock();
+  state.queue.push_back({kind, source, position, time, notches});
+}
+
 }  // namespace
 
-void MouseDown(MouseButton button, Vec2 position) {
-  state.queue.push_back({RawEvent::kDown, SourceOf(button), position});
+void SetEventClock(std::function<double()> now) { event_clock = std::move(now); }
+
+void MouseDown(MouseButton button, Vec2 position, double time) {
+  Queue(RawEvent::kDown, SourceOf(button), position, time);
 }
-void MouseMove(Vec2 position) { state.queue.push_back({RawEvent::kMove, kLeftButton, position}); }
-void MouseUp(MouseButton button, Vec2 position) { state.queue.push_back({RawEvent::kUp, SourceOf(button), position}); }
-void MouseWheel(Vec2 position, float notches) {
-  state.queue.push_back({RawEvent::kWheel, kLeftButton, position, notches});
+void MouseMove(Vec2 position, double time) { Queue(RawEvent::kMove, kLeftButton, position, time); }
+void MouseUp(MouseButton button, Vec2 position, double time) { Queue(RawEvent::kUp, SourceOf(button), position, time); }
+void MouseWheel(Vec2 position, float notches, double time) {
+  Queue(RawEvent::kWheel, kLeftButton, position, time, notches);
 }
 
-void FingerDown(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kDown, {false, finger}, position}); }
-void FingerMove(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kMove, {false, finger}, position}); }
-void FingerUp(int64_t finger, Vec2 position) { state.queue.push_back({RawEvent::kUp, {false, finger}, position}); }
+void FingerDown(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kDown, {false, finger}, position, time); }
+void FingerMove(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kMove, {false, finger}, position, time); }
+void FingerUp(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kUp, {false, finger}, position, time); }
 
-void SpreadOver(int frames) { state.frames_left = frames; }
+void PlayInto(int frames, double end) {
+  state.frames_left = frames;
+  state.drawing_end = end;
+  // A machine too slow to keep up falls behind real time: its frames share out the whole time since the last drawing.
+  const double since = end - std::exchange(state.last_drawing_end, end);
+  state.slice = frames > 0 ? std::clamp(since / frames, kSliceSeconds, kLongestSlice) : kSliceSeconds;
+}
 
 bool IsIdle() {
-  return state.queue.empty() && state.pinch.notches == 0 && state.pinch.ids.empty() && !Keyboard::HasQueuedKeys();
+  return state.queue.empty() && state.pinch.waiting == 0 && state.pinch.ids.empty() && !Keyboard::HasQueuedKeys();
 }
 
 }  // namespace marl::input

@@ -34,6 +34,7 @@ Command::Command(std::string name, size_t least_words, size_t most_words,
 
 Driver::Driver() {
   http::SetLockstep(true);
+  input::SetEventClock([this] { return static_cast<double>(steps_) / 60; });
   SetBrowser([this](const std::string& url) { opened_addresses.push_back(url); });
   SetErrorObserver([this](const std::string& error) {
     const std::lock_guard lock(errors_mutex_);
@@ -41,7 +42,10 @@ Driver::Driver() {
   });
 }
 
-Driver::~Driver() { SetErrorObserver(nullptr); }
+Driver::~Driver() {
+  SetErrorObserver(nullptr);
+  input::SetEventClock(nullptr);
+}
 
 void Driver::RunFile(const std::filesystem::path& script) {
   std::ifstream file(script);
@@ -85,14 +89,36 @@ Words Driver::Parse(const std::string& line) const {
   return words;
 }
 
+void Driver::SetFrameRate(int frames_a_second) {
+  if (frames_a_second < 1 || frames_a_second > 60 || 60 % frames_a_second != 0) {
+    throw std::invalid_argument("the frame rate must divide 60");
+  }
+  steps_a_drawing_ = 60 / frames_a_second;
+}
+
 void Driver::Step(bool draw) {
-  Clock::Advance({(steps_ + 1) * 1000 / 60 - steps_ * 1000 / 60});
-  ++steps_;
-  const Action frame = [draw] {
-    WaitForWorkers();
-    RunFrame(1 / 60.f, draw ? Action(RenderFrame) : nullptr);
-  };
-  around_frame ? around_frame(frame) : frame();
+  shown_ |= draw;
+  if (++steps_ % steps_a_drawing_ == 0) Draw(std::exchange(shown_, false));
+}
+
+void Driver::FrameByFrame(const std::function<void()>& arrange) {
+  if (steps_run_ < steps_) Draw(std::exchange(shown_, false));
+  const int steps_a_drawing = std::exchange(steps_a_drawing_, 1);
+  arrange();
+  steps_a_drawing_ = steps_a_drawing;
+}
+
+void Driver::Draw(bool shown) {
+  input::PlayInto(static_cast<int>(steps_ - steps_run_), static_cast<double>(steps_) / 60);
+  for (; steps_run_ < steps_; ++steps_run_) {
+    Clock::Advance({(steps_run_ + 1) * 1000 / 60 - steps_run_ * 1000 / 60});
+    const bool drawn = shown && steps_run_ + 1 == steps_;
+    const Action frame = [drawn] {
+      WaitForWorkers();
+      RunFrame(1 / 60.f, drawn ? Action(RenderFrame) : nullptr);
+    };
+    around_frame ? around_frame(frame) : frame();
+  }
 
   const std::lock_guard lock(errors_mutex_);
   for (const std::string& error : std::exchange(errors_, {})) {
@@ -106,10 +132,12 @@ void Driver::Wait(float seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-  for (long left = std::lround(seconds * 60); !condition(); left -= 2) {
-    if (left <= 0) return false;
+  for (const int64_t end = steps_ + std::lround(seconds * 60); !condition();) {
+    if (steps_ >= end) return false;
+    // Each look sees a new drawing.
     Step();
     Step();
+    while (steps_run_ < steps_) Step();
   }
   return true;
 }

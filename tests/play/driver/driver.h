@@ -34,8 +34,13 @@ class Driver {
   void RunLine(const std::string& line);
   const std::string& Where() const { return where_; }
 
-  // Passing time. Each throws when the game logs an error that the script has not allowed.
+  // Passing time, a frame of 1/60 s a step. Each throws when the game logs an error that the script has not allowed.
+  // Steps are run a drawing at a time, as the window runs them at the frame rate set here (which divides 60); the
+  // input given between two drawings bears its game time and is played into the frames of the next.
+  void SetFrameRate(int frames_a_second);
   void Step(bool draw = false);
+  // Runs `arrange` with a drawing a step, for a set-up that must catch a state that lasts one frame.
+  void FrameByFrame(const std::function<void()>& arrange);
   void Wait(float seconds);
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
 
@@ -58,9 +63,13 @@ class Driver {
  private:
   Words Parse(const std::string& line) const;
 
+  void Draw(bool shown);
+
   std::string where_;
   Vec2 pointer_{0};
-  int64_t steps_ = 0;
+  int64_t steps_ = 0, steps_run_ = 0;
+  int steps_a_drawing_ = 1;
+  bool shown_ = false;  // whether the next drawing is to be drawn
   std::mutex errors_mutex_;
   std::vector<std::string> errors_;
 };

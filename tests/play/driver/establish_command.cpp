@@ -88,10 +88,12 @@ const Command enlarge_square("enlarge-square", 1, 1, [](Driver&, const Words& wo
 const Command establish("establish", 0, 0, [](Driver& driver, const Words&) {
   // By then the master data is there, and the download has not yet decided which content to use.
   // That holds for one frame only, which WaitUntil might step over.
-  for (int frames = 0; !LifeCycleManager::IsStarted; ++frames) {
-    if (frames > 60 * Driver::kPatience) Fail("the start-up did not get to its sync");
-    driver.Step();
-  }
+  driver.FrameByFrame([&] {
+    for (int frames = 0; !LifeCycleManager::IsStarted; ++frames) {
+      if (frames > 60 * Driver::kPatience) Fail("the start-up did not get to its sync");
+      driver.Step();
+    }
+  });
   std::vector<int> pigs;
   Store().Transaction([&] {
     ArrangeOwner();

@@ -39,8 +39,8 @@ void TwoFingers(
     const auto finger = step == 0 ? input::FingerDown : step > kSteps ? input::FingerUp : input::FingerMove;
     const float t = Clamp01(step / float{kSteps});
     const Vec2 middle = Screen::Size() / 2.f + shift(t), reach = offset(t);
-    finger(1, middle + reach);
-    finger(2, middle - reach);
+    finger(1, middle + reach, input::kUntimed);
+    finger(2, middle - reach, input::kUntimed);
     driver.Step();
   }
   driver.Step();
@@ -113,7 +113,7 @@ const Command finger("finger", 4, 4, [](Driver& driver, const Words& words) {
   const std::string& what = words[1].text;
   if (what != "down" && what != "move" && what != "up") Fail("a finger can go down, move or go up");
   const auto send = what == "down" ? input::FingerDown : what == "move" ? input::FingerMove : input::FingerUp;
-  send(ParseInt(words[0].text), {Number(words, 2, 0), Screen::Height() - Number(words, 3, 0)});
+  send(ParseInt(words[0].text), {Number(words, 2, 0), Screen::Height() - Number(words, 3, 0)}, input::kUntimed);
   driver.Wait(0.05f);
 });
 

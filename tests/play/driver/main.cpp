@@ -42,12 +42,15 @@ int Run(int argc, char** argv) {
   GameOptions options;
   std::string script, now = "2030-03-04 09:00:00";
   uint64_t seed = 1;
+  int frame_rate = 60;
   bool verbose = false, window = false;
   CLI::App command_line("Plays Marl from a script; see docs/play_scripts.md.", "marl-drive");
   options.AddTo(command_line);
   command_line.add_option("--seed", seed, "Seed of all chance")->capture_default_str();
   command_line.add_option("--now", now, "The clock at the start, in UTC")->capture_default_str();
   command_line.add_flag("--verbose", verbose, "Log more");
+  command_line.add_option("--frame-rate", frame_rate, "Drawings a second, as the window makes them; divides 60")
+      ->capture_default_str();
   command_line.add_flag("--window", window, "Show the run in a window, and hand it to the mouse when the script ends");
   command_line.add_option("script", script, "A .play file, or - for the standard input")->required();
   try {
@@ -63,6 +66,7 @@ int Run(int argc, char** argv) {
   SetRandomSeed(seed);
   Clock::Set(DateTime::Parse(now));
   Driver driver;
+  driver.SetFrameRate(frame_rate);
   const Game game(options);
   if (window) {
     Window::Open("Marl (driven)", {Screen::Width(), Screen::Height()});

@@ -16,6 +16,19 @@ const Command expect_zoom("expect-zoom", 1, 1, [](Driver& driver, const Words& w
   if (!driver.WaitUntil([&] { return std::abs(size() - wanted) < 0.005; })) Fail(fmt::format("the zoom is {}", size()));
 });
 
+// `expect-view x|zoom LEAST MOST`: where the map's camera looks across, or its half-height, within three seconds.
+const Command expect_view("expect-view", 3, 3, [](Driver& driver, const Words& words) {
+  if (words[0].text != "x" && words[0].text != "zoom") Fail("it measures x or zoom");
+  const auto measure = [&] {
+    const Camera& camera = *Camera::Main();
+    return words[0].text == "x" ? camera.object().Position().x : camera.orthographic_size;
+  };
+  const double least = ParseDouble(words[1].text), most = ParseDouble(words[2].text);
+  if (!driver.WaitUntil([&] { return measure() >= least && measure() <= most; }, 3)) {
+    Fail(fmt::format("it is {}", measure()));
+  }
+});
+
 // `expect-stand-back 25.3`: the main camera stands so far behind the world's origin, along its line of sight.
 const Command expect_stand_back("expect-stand-back", 1, 1, [](Driver& driver, const Words& words) {
   const auto distance = [] {

@@ -126,8 +126,8 @@ class Monkey {
   void TwoTaps() {
     const Vec2 points[] = {AnyControl(), AnyControl()};
     for (const auto finger : {input::FingerDown, input::FingerUp}) {
-      finger(1, points[0]);
-      finger(2, points[1]);
+      finger(1, points[0], input::kUntimed);
+      finger(2, points[1], input::kUntimed);
       driver_.Wait(0.05f);
     }
   }
