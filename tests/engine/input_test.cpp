@@ -212,6 +212,21 @@ TEST_F(InputTest, ADrawingTooLateForItsFramesSharesItsTimeOutAmongThem) {
   EXPECT_THAT(fling(2), testing::ElementsAre(100));        // of 100 ms at most
 }
 
+// The window stamps a pointer that it moved itself only when it hands the move over, later than the press and the
+// moves that it reports after it with their own times; they still play in the frames of their times.
+TEST_F(InputTest, AMoveStampedLateHoldsBackNoneOfTheEventsAfterIt) {
+  std::vector<float> steps;
+  pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+  input::MouseMove(kOnNothing, 0.05);
+  input::MouseDown(kLeft, kOnNothing, 0);
+  input::MouseMove(kOnNothing + Vec2(20, 0), 0.02);
+  input::MouseMove(kOnNothing + Vec2(40, 0), 0.04);
+  input::MouseUp(kLeft, kOnNothing + Vec2(40, 0), 0.045);
+  input::PlayInto(3, 0.05);
+  for (int frame = 0; frame < 4; ++frame) RunFrame();
+  EXPECT_THAT(steps, testing::ElementsAre(20, 20));
+}
+
 TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {
   const auto press = box.Add<PressGesture>();
   Listen(press->cancelled, "cancelled");

@@ -166,6 +166,11 @@ const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
 
 void Queue(RawEvent::Kind kind, Source source, Vec2 position, double time, float notches = 0) {
   if (time == kUntimed && event_clock) time = event_clock();
+  // An event that the window could only stamp when it took it (a pointer that it moved itself, say) happened no later
+  // than one that follows it with the time of its own, or it would hold that one back to the end of the drawing.
+  for (auto queued = state.queue.rbegin(); queued != state.queue.rend() && queued->time > time; ++queued) {
+    queued->time = time;
+  }
   state.queue.push_back({kind, source, position, time, notches});
 }
 
