@@ -22,6 +22,9 @@ constexpr int kByCount = 1, kSwitched = 2, kOpensPlace = 3;  // ItemData::buytyp
 // From 101 on, a buytype is the extension's family times 100 plus the step, 99 for the last.
 constexpr int kFarmSteps = 1, kSquareSteps = 2, kAuctionSteps = 3, kPastureSteps = 4, kStoreSteps = 6, kLastStep = 99;
 constexpr int kPastureRank = 3, kGrandStepRank = 5;
+// The numbers whose lock is the farm's step, before any other rule: the pasture's steps and its last (410) lie there,
+// and so does the pickaxe (500), which that check always lets through.
+constexpr int kWaitsForFarmFirst = item::kPastureFirst, kWaitsForFarmLast = 500;
 constexpr int kShipmentsForRank2 = 10, kKindsForRank3 = 25;
 constexpr char kAdPigletDateKey[] = "WatchAdPigletDate";
 constexpr int kAdPigletHours = 3;
@@ -157,7 +160,7 @@ Offer DescribeItem(const ItemData& item) {
 
 // The first rule that names the item decides. The pasture's steps wait for the farm's before anything else.
 bool IsLocked(int no) {
-  if (no >= item::kPastureFirst && no <= item::kPastureLast) return LacksFarmStep(no);
+  if (no >= kWaitsForFarmFirst && no <= kWaitsForFarmLast) return LacksFarmStep(no);
   if (IsGrandStep(no)) return LacksGrandRank(no);
   if (no == item::kPastureStart) return LacksPastureRank(no) || LacksClearing(no);
   if (kLandToClear.contains(no)) return LacksClearing(no);
