@@ -134,8 +134,8 @@ TEST_F(StageTest, APigSetDownRestsEvenWhilePettedAndAShippedOneOnlyStands) {
     pig->isShipment = shipped;
     pig->Catch();
     pig->doCatch(true);
-    pig->isCatch = false;  // as the release of a derived pig leaves it
-    pig->isInLongTouch = petted;
+    pig->isCatch = false;         // as the release of a derived pig leaves it
+    pig->isInLongTouch = petted;  // a finger that rests on the pig as it lands pets it from 0.25 s on
     pig->doCatch(false);
     ASSERT_EQ(pig->current_state, State::TOUCH_OUT);
     RunFor(3);
