@@ -103,6 +103,48 @@ TEST_F(StageTest, AnOverlongPushStaysInThePen) {
   }
 }
 
+// The slide of a shove outlasts its clip. Whatever the pigs take up between the two, the end of the slide brings them
+// to rest.
+TEST_F(StageTest, AShoveEndsInARestWhateverThePigsTookUpMeanwhile) {
+  const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
+  left->object().SetEuler({0, 90, 0});
+  right->object().SetEuler({0, 270, 0});
+  right->data.weight = 4.9;
+  left->PigCollisionPig({.object = right->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
+  ASSERT_EQ(left->current_state, State::IMPACT_FRONT);
+  int frames = 0;
+  for (; left->current_state == State::IMPACT_FRONT && frames < 60; ++frames) RunFrame();
+  ASSERT_LT(frames + 2, left->impactAniTime * 60);
+  for (const auto& pig : {left, right}) pig->doSleep();
+  RunFor(left->impactAniTime - frames / 60.f + 0.05f);
+  for (const auto& pig : {left, right}) {
+    EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+    EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+  }
+}
+
+// At the end of its landing a pig rests until its next tick, also while a hand pets it; one being shipped only
+// stands.
+TEST_F(StageTest, APigSetDownRestsEvenWhilePettedAndAShippedOneOnlyStands) {
+  const auto pig = AddPig(Vec3(0));
+  const struct {
+    bool petted, shipped;
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto [petted, shipped] : cases) {
+    pig->isShipment = shipped;
+    pig->Catch();
+    pig->doCatch(true);
+    pig->isCatch = false;         // as the release of a derived pig leaves it
+    pig->isInLongTouch = petted;  // a finger that rests on the pig as it lands pets it from 0.25 s on
+    pig->doCatch(false);
+    ASSERT_EQ(pig->current_state, State::TOUCH_OUT);
+    RunFor(3);
+    EXPECT_EQ(pig->current_state, State::IDLE) << petted << shipped << " " << StateName(pig->current_state);
+    EXPECT_EQ(pig->IsInvoking("PigLifeStates"), !shipped) << petted << shipped;
+    EXPECT_FALSE(pig->isCatchPut) << petted << shipped;
+  }
+}
+
 TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
   const auto pig = AddPig({0, 0, 8});
   pig->isShipment = true;
