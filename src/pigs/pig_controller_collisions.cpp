@@ -73,8 +73,12 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   const bool runs = IsIn(State::RUN);
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
   if (relation == Relation::kSelf && other->isCorner) return doRun("Shipment");
+  // The cleaner, having shoved or stepped aside, goes on with its own work: nothing else of a meeting is done.
+  const bool cleaner_stops = isItem && !runs;
   if (relation == Relation::kSelf || relation == Relation::kOtherMax) {
-    if (runs || may_stop_both) GiveWay(*other, collision.point, limitPos, isItem);
+    if (!runs && !may_stop_both) return;
+    GiveWay(*other, collision.point, limitPos, isItem);
+    if (cleaner_stops) return;
   } else {
     if (relation == Relation::kSame) {
       if (!runs && !may_stop_both) return;
@@ -84,6 +88,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->PigStatesChange(State::IDLE);
       }
       if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state);
+      if (cleaner_stops) return;
     }
     // Stopped just now or not, a pig that was running tumbles.
     if (!IsImpact(other->current_state) && !other->IsUnpushable()) {

@@ -86,6 +86,18 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
+// The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work.
+TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
+  const auto cleaner = AddPig({-1.5f, 0, 0}), pig = AddPig(Vec3(0));
+  cleaner->object().SetEuler({0, 90, 0});
+  pig->object().SetEuler({0, 270, 0});
+  pig->data.weight = 4.9;
+  cleaner->PigCollisionPig({.object = pig->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, true);
+  RunFor(1);
+  EXPECT_NEAR(cleaner->object().Position().x, -1.95f, 0.01f);
+  EXPECT_NEAR(pig->object().Position().x, 0, 0.01f);
+}
+
 // A level that the push tables do not list keeps the force of the contact; so long a push is cut short, in the pen.
 TEST_F(StageTest, AnOverlongPushStaysInThePen) {
   const MinMaxData pen{3, 9, 1, 6};
