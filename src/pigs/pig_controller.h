@@ -239,7 +239,8 @@ class PigSystem_PigController : public Component, public ContactListener {
   State ImpactDirection(Vec3 contact) const;
   void GiveWay(PigSystem_PigController& other, Vec3 contact, const MinMaxData& limitPos, bool isItem);
   // `before` is the state it was in when the two met.
-  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before);
+  // A walker also comes to rest there, unless it is the dung cleaner, which goes on with its work.
+  void TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before, bool rests = true);
   void Bounceanimation();
 
   int touchInt = 0;

@@ -87,7 +87,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->isWalkRun = false;
         other->PigStatesChange(State::IDLE);
       }
-      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state);
+      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state, !isItem);
       if (cleaner_stops) return;
     }
     // Stopped just now or not, a pig that was running tumbles.
@@ -117,14 +117,14 @@ void Pig::GiveWay(Pig& other, Vec3 contact, const MinMaxData& limitPos, bool isI
 }
 
 // A runner tumbles; any other pig is merely shoved aside.
-void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before) {
+void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State before, bool rests) {
   Yield();
   impactForce = force;
   isWalkRun = false;
   PigStatesChange(before == State::RUN ? ImpactDirection(contact) : State::IDLE);
   current_state = ImpactDirection(contact);
   PigReflectForce(limitPos, before, before == State::RUN);
-  if (before != State::RUN) PigStatesControl(false, idleTime);
+  if (before != State::RUN && rests) PigStatesControl(false, idleTime);
 }
 
 void Pig::Yield() {

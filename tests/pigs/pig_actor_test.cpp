@@ -93,6 +93,7 @@ TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
   pig->object().SetEuler({0, 270, 0});
   pig->data.weight = 4.9;
   cleaner->PigCollisionPig({.object = pig->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, true);
+  EXPECT_FALSE(cleaner->IsInvoking("PigLifeStates"));
   RunFor(1);
   EXPECT_NEAR(cleaner->object().Position().x, -1.95f, 0.01f);
   EXPECT_NEAR(pig->object().Position().x, 0, 0.01f);
