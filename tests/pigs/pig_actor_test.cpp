@@ -67,32 +67,23 @@ TEST_F(StageTest, ASpecialPigIsLightAgainTheMomentItStopsLookingAround) {
 }
 
 TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
-  const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
-  left->object().SetEuler({0, 90, 0});
-  right->object().SetEuler({0, 270, 0});
-  const auto bump = [&] {
-    left->PigCollisionPig({.object = right->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
-  };
-  right->data.weight = 4.9;
-  bump();
+  const auto [left, right] = FacingPair();
+  Meet(*left, *right);
   RunFor(1);
   EXPECT_NEAR(left->object().Position().x, -1.95f, 0.01f);
   EXPECT_NEAR(right->object().Position().x, 0.45f, 0.01f);
   EXPECT_EQ(left->current_state, State::IDLE);
 
   right->data.weight = 5;
-  bump();
+  Meet(*left, *right);
   EXPECT_EQ(left->current_state, State::RUN);
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
 // The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work.
 TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
-  const auto cleaner = AddPig({-1.5f, 0, 0}), pig = AddPig(Vec3(0));
-  cleaner->object().SetEuler({0, 90, 0});
-  pig->object().SetEuler({0, 270, 0});
-  pig->data.weight = 4.9;
-  cleaner->PigCollisionPig({.object = pig->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, true);
+  const auto [cleaner, pig] = FacingPair();
+  Meet(*cleaner, *pig, true);
   EXPECT_FALSE(cleaner->IsInvoking("PigLifeStates"));
   RunFor(1);
   EXPECT_NEAR(cleaner->object().Position().x, -1.95f, 0.01f);
@@ -119,11 +110,8 @@ TEST_F(StageTest, AnOverlongPushStaysInThePen) {
 // The slide of a shove outlasts its clip. Whatever the pigs take up between the two, the end of the slide brings them
 // to rest.
 TEST_F(StageTest, AShoveEndsInARestWhateverThePigsTookUpMeanwhile) {
-  const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
-  left->object().SetEuler({0, 90, 0});
-  right->object().SetEuler({0, 270, 0});
-  right->data.weight = 4.9;
-  left->PigCollisionPig({.object = right->object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
+  const auto [left, right] = FacingPair();
+  Meet(*left, *right);
   ASSERT_EQ(left->current_state, State::IMPACT_FRONT);
   int frames = 0;
   for (; left->current_state == State::IMPACT_FRONT && frames < 60; ++frames) RunFrame();

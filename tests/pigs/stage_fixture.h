@@ -49,6 +49,20 @@ class StageTest : public ContentTest {
     return pig;
   }
 
+  // Two pigs a step and a half apart on the x axis, facing each other, the second a little lighter: they weigh the
+  // same for a meeting.
+  std::pair<Ref<PigSystem_PigController>, Ref<PigSystem_PigController>> FacingPair() {
+    const auto left = AddPig({-1.5f, 0, 0}), right = AddPig(Vec3(0));
+    left->object().SetEuler({0, 90, 0});
+    right->object().SetEuler({0, 270, 0});
+    right->data.weight = 4.9;
+    return {left, right};
+  }
+  // The first of such a pair runs into the second, the dung cleaner when `cleaner`.
+  void Meet(PigSystem_PigController& pig, PigSystem_PigController& other, bool cleaner = false) {
+    pig.PigCollisionPig({.object = other.object(), .point = {-0.75f, 0.5f, 0}}, director_->pen, 0.8f, cleaner);
+  }
+
   // Picks the pig up as the start of a drag does, and lets go of it by minimising before any move.
   static void LetGoBeforeItIsCarried(PigSystem_PigController& pig) {
     pig.Catch();
