@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/audio/sound.h"
+#include "engine/base/clock.h"
 #include "engine/canvas/atlases.h"
 #include "engine/canvas/sprite.h"
 #include "engine/input/devices.h"
@@ -63,7 +64,7 @@ void RunMainLoop() {
     }
     std::this_thread::sleep_until(next - kStep / 4);
     input::PumpSdlEvents();
-    const double now = input::SteadySeconds();
+    const double now = Clock::SteadySeconds();
     const auto behind = std::max<int64_t>((SteadyClock::now() - next) / kStep, 0);
     next += kStep * (behind + 1);
     if (Application::IsPaused()) continue;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/input/gestures.h"
 #include "engine/input/touch_layers.h"
+#include "engine/input/window_times.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "tests/support/drawings.h"
@@ -196,35 +199,101 @@ TEST_F(InputTest, ADrawingTooLateForItsFramesSharesItsTimeOutAmongThem) {
   const auto fling = [&](double drawn_at) {
     std::vector<float> steps;
     const int listener = pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+    input::PlayInto(0, 0);
     input::MouseDown(kLeft, kOnNothing, 0);
     input::PlayInto(1, 0.02);
     RunFrame();
     for (int move = 1; move <= 5; ++move) input::MouseMove(kOnNothing + Vec2(20.f * move, 0), 0.02 * move);
     input::MouseUp(kLeft, kOnNothing + Vec2(100, 0), 0.1);
-    input::PlayInto(2, drawn_at);
-    RunFrame();
-    RunFrame();
+    for (double end = drawn_at; Touch::Count() > 0 && end < drawn_at + 1; end += drawn_at - 0.02) {
+      input::PlayInto(6, end);
+      for (int frame = 0; frame < 6; ++frame) RunFrame();
+    }
     pan->moved.Remove(listener);
-    EXPECT_EQ(Touch::Count(), 0);
+    EXPECT_EQ(Touch::Count(), 0) << drawn_at;
+    EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0.f), 100, 1e-3) << drawn_at;
     return steps;
   };
-  EXPECT_THAT(fling(0.11), testing::ElementsAre(60, 40));  // two slices of 45 ms
-  EXPECT_THAT(fling(2), testing::ElementsAre(100));        // of 100 ms at most
+  // Slices of 15 ms (two of them each covering the ends of the fling): the movement is shared out among the frames,
+  // and it ends with a step of one frame of 60 a second, 16.7 pixels, from which a glide would go on.
+  const std::vector<float> steps = fling(0.11);
+  EXPECT_GT(steps.size(), 4U);
+  EXPECT_NEAR(steps.back(), 100 / 6.f, 0.01);
+  // After a stall of two seconds, a frame stands for 100 ms at most: the first plays all that is older.
+  EXPECT_GE(fling(2).front(), 60);
 }
 
 // The window stamps a pointer that it moved itself only when it hands the move over, later than the press and the
-// moves that it reports after it with their own times; they still play in the frames of their times.
+// moves that it reports after it with their own times; it holds none of them back.
 TEST_F(InputTest, AMoveStampedLateHoldsBackNoneOfTheEventsAfterIt) {
   std::vector<float> steps;
   pan->moved.Add(camera, [&](Vec2 delta) { steps.push_back(delta.x); });
+  input::PlayInto(0, 0);
   input::MouseMove(kOnNothing, 0.05);
   input::MouseDown(kLeft, kOnNothing, 0);
   input::MouseMove(kOnNothing + Vec2(20, 0), 0.02);
   input::MouseMove(kOnNothing + Vec2(40, 0), 0.04);
   input::MouseUp(kLeft, kOnNothing + Vec2(40, 0), 0.045);
   input::PlayInto(3, 0.05);
-  for (int frame = 0; frame < 4; ++frame) RunFrame();
-  EXPECT_THAT(steps, testing::ElementsAre(20, 20));
+  for (int frame = 0; frame < 3; ++frame) RunFrame();
+  input::PlayInto(3, 0.1);
+  for (int frame = 0; frame < 3; ++frame) RunFrame();
+  EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0.f), 40, 1e-3);
+  EXPECT_EQ(Touch::Count(), 0);
+}
+
+// Keys, Back and a minimise take their turn with the pointer's events, in the order of their times, however slowly
+// the window draws: a tap reported before Escape is a tap before Back, typing after a click on a field reaches it,
+// and a minimise comes after the moves reported before it.
+TEST_F(InputTest, KeysBackAndAMinimiseKeepTheirOrderAgainstThePointer) {
+  // The first tap opens a field for typing, as a text box does.
+  bool typing_opened = false;
+  box.Add<TapGesture>()->tapped.Add(camera, [&] {
+    notes.push_back("tap");
+    if (!std::exchange(typing_opened, true)) Keyboard::StartTyping(box, {});
+  });
+  Listen(Keyboard::Back(), "back");
+  Listen(Keyboard::TypingCancelled(), "cancel");
+  Keyboard::TextEntered().Add(camera, [&](const std::string& text) { notes.push_back(text); });
+  PlayDrawings(12, 0.5,
+               {{0.02, [](double t) { input::MouseDown(kLeft, kOnBox, t); }},
+                {0.04, [](double t) { input::MouseUp(kLeft, kOnBox, t); }},
+                {0.06, [](double t) { input::TypeText("oink", t); }},
+                {0.07, [](double t) { input::PressBack(t); }}});
+  EXPECT_EQ(TakeNotes(), "tap oink cancel");
+  Keyboard::StopTyping();
+  PlayDrawings(12, 0.5,
+               {{0.01, [](double t) { input::MouseDown(kLeft, kOnBox, t); }},
+                {0.03, [](double t) { input::MouseUp(kLeft, kOnBox, t); }},
+                {0.05, [](double t) { input::PressBack(t); }}});
+  EXPECT_EQ(TakeNotes(), "tap back");
+
+  std::vector<float> moved;
+  pan->moved.Add(camera, [&](Vec2 delta) { moved.push_back(delta.x); });
+  Touch::Cancelled().Add(camera, [&](const Pointers&) { notes.push_back("cancelled"); });
+  PlayDrawings(20, 0.3,
+               {{0.01, [](double t) { input::MouseDown(kLeft, kOnNothing, t); }},
+                {0.02, [](double t) { input::MouseMove(kOnNothing + Vec2(30, 0), t); }},
+                {0.04, [](double t) { input::MouseMove(kOnNothing + Vec2(60, 0), t); }},
+                {0.06, [](double t) { input::ReportPause(true, t); }}});
+  EXPECT_TRUE(Application::IsPaused());
+  input::ReportPause(false);
+  EXPECT_NEAR(std::accumulate(moved.begin(), moved.end(), 0.f), 60, 1e-3);
+  EXPECT_EQ(TakeNotes(), "pan cancelled");
+}
+
+// Long presses and double taps count the input's own time, so on a machine that falls behind real time (six frames
+// standing for a drawing of a fifth of a second) a hold lasts as long as it did.
+TEST_F(InputTest, HoldsAndPausesLastAsLongOnAMachineThatFallsBehind) {
+  const auto hold = box.Add<LongPressGesture>(0.5f);
+  Listen(hold->long_pressed, "held");
+  Listen(hold->failed, "let go");
+  for (const double seconds : {0.4, 0.6}) {
+    PlayDrawings(0.2, 6, 1.2,
+                 {{0.01, [](double t) { input::MouseDown(kLeft, kOnBox, t); }},
+                  {0.01 + seconds, [](double t) { input::MouseUp(kLeft, kOnBox, t); }}});
+  }
+  EXPECT_EQ(TakeNotes(), "let go held");
 }
 
 TEST_F(InputTest, ARunningTouchIsHandedToANewObject) {
@@ -337,8 +406,9 @@ TEST_F(InputTest, MinimisingCancelsTouches) {
   Listen(box.Add<PressGesture>()->cancelled, "cancelled");
   input::FingerDown(7, kOnBox);
   RunFrame();
-  Application::SetPaused(true);
-  Application::SetPaused(false);
+  input::ReportPause(true);
+  RunFrame();
+  input::ReportPause(false);
   input::FingerUp(7, kOnBox);
   RunFrame();
   EXPECT_EQ(TakeNotes(), "cancelled");
@@ -356,6 +426,28 @@ TEST_F(InputTest, EscapeIsBackUnlessSomeoneIsTyping) {
     RunFrame();
   }
   EXPECT_EQ(TakeNotes(), "heard cancel back");
+}
+
+// The window system's times put on the steady clock: a server on this machine counts its milliseconds, also across
+// the wrap at 32 bits; another's are put on it by the quickest arrival yet seen.
+TEST(WindowTimes, ComeOnTheSteadyClock) {
+  const struct {
+    const char* server;
+    std::vector<std::pair<uint32_t, double>> events;  // the server's time and the arrival
+    std::vector<double> times;
+  } kCases[] = {
+      {"local", {{5000, 5.012}, {5016, 5.020}}, {5.0, 5.016}},
+      {"local, wrapped", {{4294967290u, 4294967.300}, {10, 4294967.310}}, {4294967.290, 4294967.306}},
+      {"another clock", {{1000, 50.030}, {1016, 50.036}, {1100, 50.140}}, {50.030, 50.036, 50.120}},
+      {"another clock, wrapped", {{4294967000u, 7.5}, {704, 8.9}}, {7.5, 8.5}},
+  };
+  for (const auto& c : kCases) {
+    input::WindowClock clock;
+    std::vector<double> times;
+    for (const auto& [server, arrival] : c.events) times.push_back(input::SteadySecondsOf(server, arrival, clock));
+    ASSERT_EQ(times.size(), c.times.size());
+    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.times[i], 1e-6) << c.server << " #" << i;
+  }
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST(MapCamera, APanCountsThePixelsOfAScreen1080HighAndNothingElse) {
 
 // The map's camera alone, over a ground that takes touches, played as the window plays it at several frame rates:
 // the game always steps 1/60 s, and a slow drawing is made up for with undrawn frames among which its input is shared.
+// 100 pixels to the right: slowly over a second and held still before the lift, or flung in a tenth of a second.
+constexpr Stroke kSlowDrag{.from = {400, 360}, .by = {100, 0}, .seconds = 1, .hold = 0.3};
+constexpr Stroke kFling{.from = {400, 360}, .by = {100, 0}, .seconds = 0.1};
+
 class MapCameraStage : public testing::Test {
  protected:
   MapCameraStage() {
@@ -117,31 +121,11 @@ class MapCameraStage : public testing::Test {
     RunFrame();
   }
 
-  // How far the view goes for a drag of 150 pixels to the right over half a second, from a mouse that reports every
-  // 20 ms, glide included: lifted with its last move, or `stop` seconds after it.
-  float Drag(int frames_a_second, double stop = 0) {
+  // How far the view goes for a stroke, glide included, on a machine that draws every `drawing_seconds` in `frames`
+  // frames.
+  float Glide(const Stroke& stroke, double drawing_seconds, int frames) {
     Settle();
-    std::vector<TimedInput> drag{{0, [](double t) { input::MouseDown(input::MouseButton::kLeft, kFrom, t); }}};
-    for (int move = 1; move <= 25; ++move) {
-      const Vec2 to = kFrom + Vec2(6.f * move, 0);
-      drag.push_back({0.02 * move, [to](double t) { input::MouseMove(to, t); }});
-    }
-    drag.push_back({0.5 + stop, [](double t) { input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(150, 0), t); }});
-    PlayDrawings(frames_a_second, 2, drag);
-    return zoom->object().Position().x - kHome.x;
-  }
-
-  // How far the view goes for a quick fling of 100 pixels to the right, in five moves 20 ms apart and let go with the
-  // last, on a machine that draws every `drawing_seconds` in `frames` frames.
-  float Fling(double drawing_seconds, int frames) {
-    Settle();
-    std::vector<TimedInput> fling{{0, [](double t) { input::MouseDown(input::MouseButton::kLeft, kFrom, t); }}};
-    for (int move = 1; move <= 5; ++move) {
-      const Vec2 to = kFrom + Vec2(20.f * move, 0);
-      fling.push_back({0.02 * move, [to](double t) { input::MouseMove(to, t); }});
-    }
-    fling.push_back({0.1, [](double t) { input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(100, 0), t); }});
-    PlayDrawings(drawing_seconds, frames, 3, fling);
+    PlayDrawings(drawing_seconds, frames, stroke.seconds + stroke.hold + 2, stroke.Reports());
     return zoom->object().Position().x - kHome.x;
   }
 
@@ -173,30 +157,53 @@ class MapCameraStage : public testing::Test {
   Ref<CameraPinchZoom> zoom;
 };
 
-TEST_F(MapCameraStage, TheSameDragAndPinchMoveTheMapAlikeAtAnyFrameRate) {
-  const float flung = Drag(60), stopped = Drag(60, 0.15), pinched = Pinch(60);
-  // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second, 0.06 a move;
-  // in the one frame of six that has no move, and after the last, the step glides on by 0.8 + 0.64 + ..., 4 steps.
-  const float step = 6 * 1080 / 720.f * 0.4f / 60;
-  EXPECT_NEAR(flung, -step * (25 + 5 * 0.8f + 4), 0.01f);
-  EXPECT_NEAR(stopped, flung, 1e-3f);
-  // Spreading the fingers zooms in by their pixels of a 1080-high screen over one frame of 60 a second.
-  EXPECT_NEAR(pinched, 4 - 60 * 1080 / 720.f / 60, 1e-3f);
-  for (const int rate : {30, 20, 12}) {
-    EXPECT_NEAR(Drag(rate), flung, 1e-3f) << rate << " frames a second";
-    EXPECT_NEAR(Drag(rate, 0.15), stopped, 1e-3f) << rate << " frames a second";
-    EXPECT_NEAR(Pinch(rate), pinched, 1e-3f) << rate << " frames a second";
+// However often the pointer reports, with times of its own or without, and however often the window draws, a slow
+// drag and a quick fling move the map as far as the same drag reported every frame at 60 frames a second.
+TEST_F(MapCameraStage, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
+  // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second; after the last
+  // move the step glides on by 0.8 + 0.64 + ..., 4 steps.
+  const float per_pixel = 1080 / 720.f * 0.4f / 60;
+  const float slow = Glide(kSlowDrag, 1 / 60.0, 1), flung = Glide(kFling, 1 / 60.0, 1);
+  EXPECT_NEAR(slow / (-per_pixel * (100 + 4 * 100 / 60.f)), 1, 0.01);
+  EXPECT_NEAR(flung / (-per_pixel * (100 + 4 * 100 / 6.f)), 1, 0.01);
+  for (Stroke stroke : {kSlowDrag, kFling}) {
+    const float every_frame = stroke.seconds == 1 ? slow : flung;
+    for (const double reports_a_second : {60.0, 50.0, 20.0, 125.0}) {
+      for (const bool timed : {true, false}) {
+        for (const int rate : {60, 30, 20, 12}) {
+          stroke.report_seconds = 1 / reports_a_second;
+          stroke.finger = static_cast<int64_t>(reports_a_second);
+          stroke.timed = timed;
+          // Reports without a time are given theirs by the pace of the drawings before, which a short fling shows
+          // only roughly.
+          EXPECT_NEAR(Glide(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, timed ? 0.05 : 0.25)
+              << (stroke.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
+              << (timed ? "" : " without times") << ", at " << rate << " frames a second";
+        }
+      }
+    }
   }
 }
 
-// Below 10 drawings a second the game runs six frames a drawing and falls behind real time; a fling still goes about
-// as far as on a machine that keeps up.
-TEST_F(MapCameraStage, AFlingOnAMachineTooSlowToKeepUpGoesAboutAsFar) {
-  const float kept_up = Fling(1 / 60.0, 1);
-  for (const double drawings_a_second : {12.0, 10.0, 8.0, 7.0, 6.0, 5.0, 4.0}) {
-    const int frames = std::min(static_cast<int>(60 / drawings_a_second), 6);
-    const float flung = Fling(1 / drawings_a_second, frames);
-    EXPECT_NEAR(flung / kept_up, 1, 1 / 3.f) << drawings_a_second << " drawings a second";
+TEST_F(MapCameraStage, APinchZoomsAlikeAtAnyFrameRate) {
+  const float pinched = Pinch(60);
+  // Spreading the fingers zooms in by their pixels of a 1080-high screen over one frame of 60 a second.
+  EXPECT_NEAR(pinched, 4 - 60 * 1080 / 720.f / 60, 1e-3f);
+  for (const int rate : {30, 20, 12}) EXPECT_NEAR(Pinch(rate), pinched, 1e-3f) << rate << " frames a second";
+}
+
+// Below 10 drawings a second the game runs six frames a drawing and falls behind real time, and its frames stand for
+// longer slices; a fling still goes as far as on a machine that keeps up, since its glide starts from a step of one
+// frame of 60 a second.
+TEST_F(MapCameraStage, AFlingOnAMachineTooSlowToKeepUpGoesAsFar) {
+  const float kept_up = Glide(kFling, 1 / 60.0, 1);
+  for (const bool timed : {true, false}) {
+    for (const double drawings_a_second : {8.0, 6.0, 5.0, 4.0}) {
+      Stroke stroke = kFling;
+      stroke.timed = timed;
+      EXPECT_NEAR(Glide(stroke, 1 / drawings_a_second, 6) / kept_up, 1, timed ? 0.1 : 1 / 3.0)
+          << drawings_a_second << " drawings a second" << (timed ? "" : " without times");
+    }
   }
 }
 
@@ -212,17 +219,17 @@ TEST_F(MapCameraStage, AFingersMovementIsWeighedByOneFrameOf60ASecond) {
 // A drag hides the crop popup; under the open newspaper or the spotlight neither a drag nor a pinch moves the map.
 TEST_F(MapCameraStage, TheNewspaperAndTheSpotlightHoldTheMapStill) {
   zoom->FoodPopUp->SetActive(true);
-  EXPECT_LT(Drag(60), 0);
+  EXPECT_LT(Glide(kSlowDrag, 1 / 60.0, 1), 0);
   EXPECT_FALSE(zoom->FoodPopUp->ActiveSelf());
   zoom->NewspaperCloseBut->SetActive(true);
-  EXPECT_EQ(Drag(60), 0);
+  EXPECT_EQ(Glide(kSlowDrag, 1 / 60.0, 1), 0);
   EXPECT_EQ(Pinch(60), 4);
   zoom->NewspaperCloseBut->SetActive(false);
   // Its hole is wider than the screen, so every touch passes through to the map.
   MaskControl hole(ShapeType::Square);
   hole.Size = {4000, 4000};
   TutorialFocusController::Instance->GuideScale(hole, hole.Size, true, {0, 0}, std::nullopt, 0.1f);
-  EXPECT_EQ(Drag(60), 0);
+  EXPECT_EQ(Glide(kSlowDrag, 1 / 60.0, 1), 0);
   EXPECT_EQ(Pinch(60), 4);
 }
 

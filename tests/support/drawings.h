@@ -1,6 +1,8 @@
 // Input as the window hands it over at a lower frame rate.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,31 @@ inline void PlayDrawings(double drawing_seconds, int frames, double seconds, con
     for (int frame = 0; frame < frames; ++frame) RunFrame();
   }
 }
+
+// A finger's (or the held mouse's) way as its device reports it: down at time 0 at `from`, then moved along `by` at an
+// even speed over `seconds`, reported every `report_seconds` (the last report where the movement ends), held still for
+// `hold` seconds and lifted. Without times of their own the reports come as a touch screen's do, bearing none.
+struct Stroke {
+  int64_t finger = 1;  // each device reports at its own rate
+  Vec2 from{0}, by{0};
+  double seconds = 0, report_seconds = 1 / 60.0, hold = 0;
+  bool timed = true;
+
+  std::vector<TimedInput> Reports() const {
+    const auto at = [timed = timed](double time) { return timed ? time : input::kUntimed; };
+    const Vec2 start = from, end = from + by;
+    const int64_t finger = this->finger;
+    std::vector<TimedInput> reports{{0, [=](double time) { input::FingerDown(finger, start, at(time)); }}};
+    for (int move = 1;; ++move) {
+      const double time = std::min(move * report_seconds, seconds);
+      const Vec2 to = start + by * static_cast<float>(time / seconds);
+      reports.push_back({time, [=](double t) { input::FingerMove(finger, to, at(t)); }});
+      if (time >= seconds - 1e-9) break;
+    }
+    reports.push_back({seconds + hold, [=](double t) { input::FingerUp(finger, end, at(t)); }});
+    return reports;
+  }
+};
 
 // At `rate` drawings a second, which divides 60, so that the game keeps up.
 inline void PlayDrawings(int rate, double seconds, const std::vector<TimedInput>& input) {

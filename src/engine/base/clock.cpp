@@ -117,4 +117,8 @@ void Clock::UseSystemTime() {
   clock_offset = 0;
 }
 
+double Clock::SteadySeconds() {
+  return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace marl

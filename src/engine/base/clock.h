@@ -86,6 +86,10 @@ struct Clock {
   static void Advance(TimeSpan span);
   static bool IsSet();
   static void UseSystemTime();
+
+  // Seconds of the machine's steady clock, which neither Set nor the date moves: for the window's frames and the
+  // times of its events, never for the game's own time.
+  static double SteadySeconds();
 };
 
 }  // namespace marl

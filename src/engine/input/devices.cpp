@@ -1,5 +1,7 @@
 #include "engine/input/devices.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/input/pointer_core.h"
@@ -8,12 +10,14 @@
 namespace marl::input {
 namespace {
 
-constexpr float kPinchStartGap = 2 * kMinPinchFingerGap;
 constexpr int kNotchSteps = 4;  // moves of the fingers a notch
 constexpr float kMostNotches = 10;
 constexpr double kSliceSeconds = 1 / 60.0, kTimeTolerance = 1e-6;
-constexpr double kLongestSlice =
-    0.1;  // past that the drawing came after a stall, and older input goes to its first frame
+// Past that a drawing came after a stall, and the older input goes to its first frame.
+constexpr double kLongestSlice = 0.1;
+// The longest that a held pointer is played late to know where it goes next. A report gap longer than twice that is
+// the pointer resting, not its rate.
+constexpr double kMostLag = 0.05, kLongestReportGap = 2 * kMostLag;
 
 // A button or a finger.
 struct Source {
@@ -24,11 +28,34 @@ struct Source {
 constexpr Source kLeftButton{true, 0}, kRightButton{true, 1};
 
 struct RawEvent {
-  enum Kind { kDown, kMove, kUp, kWheel } kind;
+  enum Kind { kDown, kMove, kUp, kWheel, kAction, kPause } kind;
   Source source;
-  Vec2 position;
-  double time;
+  Vec2 position{0};
+  double time = kUntimed;
   float notches = 0;
+  Action action;  // a key or Back
+  bool paused = false;
+};
+
+// Where a device has reported (the mouse has one place for both buttons), as far as the frames have played it, and
+// how often it reports while held.
+struct Track {
+  Vec2 position{0}, pressed_at{0};
+  double time = kUntimed;
+  double last_report = kUntimed;  // of the newest press or move queued
+  std::array<double, 3> gaps{};   // between the last of them since the press; 0 where none is known yet
+  size_t next_gap = 0;
+  // Of its reports without a time since its press: how many, over how long a time of drawings. They came at that pace.
+  int64_t untimed_reports = 0;
+  double untimed_span = 0;
+  bool untimed_held = false;
+
+  // The longest of the last few gaps, so that the frames do not overtake the next report; a slice when none is known.
+  // Reports that came without a time were given theirs by guess, so until a few show the pace, the longest lag holds.
+  double Gap() const {
+    if (untimed_held && std::ranges::count(gaps, 0.0) > 1) return kMostLag;
+    return std::max(kSliceSeconds, *std::ranges::max_element(gaps));
+  }
 };
 
 // The wheel's notches are played one after another, each as two fingers that go down kPinchStartGap apart, spread by
@@ -43,16 +70,22 @@ struct WheelPinch {
 struct DeviceState {
   std::deque<RawEvent> queue;
   std::map<Source, std::vector<int>> held;  // the pointers that each stands for
+  std::map<Source, Track> tracks;           // by device: the mouse is its left button
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
-  double drawing_end = 0, slice = 0, last_drawing_end = 0;
+  double drawing_end = 0, slice = kSliceSeconds, last_drawing_end = 0;
+  double now = 0;                     // the input's time of this frame: what it has played up to
+  std::optional<double> aligned_end;  // a release's last movement, which the next frame plays up to
+  bool held_still = true;             // no held pointer has moved yet from where it came down
 } state;
 
 std::function<double()> event_clock;
 
 Source SourceOf(MouseButton button) { return button == MouseButton::kLeft ? kLeftButton : kRightButton; }
+Source DeviceOf(Source source) { return source.is_mouse ? kLeftButton : source; }
 bool IsMouseHeld() { return state.held.contains(kLeftButton) || state.held.contains(kRightButton); }
+bool IsPointerReport(const RawEvent& event) { return event.kind <= RawEvent::kUp; }
 
 // Where one of two made-up fingers `gap` apart lies from the point between them, in the window's pixels.
 Vec2 HalfGap(float gap) { return Vec2(Screen::FromReferencePixels(gap) / 2, 0); }
@@ -68,7 +101,7 @@ void MovePair(const std::vector<int>& ids, Vec2 center, float gap) {
   state.movements.push_back({ids[1], center + HalfGap(gap)});
 }
 
-// All the movement between two presses or releases is one event, however often the device reports.
+// All the movement between two presses or releases is one event.
 void FlushMovements() { PointerCore::Move(std::exchange(state.movements, {})); }
 
 void EndPinch() { PointerCore::Release(std::exchange(state.pinch, {}).ids); }
@@ -91,6 +124,41 @@ void StepPinch() {
   }
 }
 
+// ---- Where held pointers are
+
+// The next report of a device that the frames have not played yet.
+const RawEvent* NextReport(Source device) {
+  for (const RawEvent& event : state.queue) {
+    if (IsPointerReport(event) && DeviceOf(event.source) == device) return &event;
+  }
+  return nullptr;
+}
+
+// On the straight line between its report before `time` and the one after; where it last reported when none is after.
+Vec2 PositionAt(Source device, double time) {
+  const Track& track = state.tracks[device];
+  const RawEvent* next = NextReport(device);
+  if (!next || !std::isfinite(track.time) || next->time <= track.time) return track.position;
+  const double share = std::clamp((time - track.time) / (next->time - track.time), 0.0, 1.0);
+  return track.position + (next->position - track.position) * static_cast<float>(share);
+}
+
+// Moves every held pointer to where it was at `time`.
+void MoveHeldTo(double time) {
+  if (state.held.empty()) state.held_still = true;
+  for (const auto& [source, ids] : state.held) {
+    const Vec2 position = PositionAt(DeviceOf(source), time);
+    if (position != state.tracks[DeviceOf(source)].pressed_at) state.held_still = false;
+    if (source == kRightButton) {
+      MovePair(ids, position, kTurnFingerGap);
+    } else {
+      state.movements.push_back({ids[0], position});
+    }
+  }
+}
+
+// ---- Playing an event
+
 void Down(const RawEvent& event) {
   if (state.held.contains(event.source) || (event.source.is_mouse && IsMouseHeld())) return;
   EndPinch();
@@ -100,16 +168,6 @@ void Down(const RawEvent& event) {
   } else if (!hit.on_interface) {
     state.held[event.source] = PressPair(event.position, kTurnFingerGap);
   }
-}
-
-void Move(const RawEvent& event) {
-  const Source source = event.source.is_mouse && state.held.contains(kRightButton) ? kRightButton
-                        : event.source.is_mouse                                    ? kLeftButton
-                                                                                   : event.source;
-  const auto found = state.held.find(source);
-  if (found == state.held.end()) return;
-  if (source == kRightButton) return MovePair(found->second, event.position, kTurnFingerGap);
-  state.movements.push_back({found->second[0], event.position});
 }
 
 void Up(const RawEvent& event) {
@@ -127,28 +185,98 @@ void Wheel(const RawEvent& event) {
 }
 
 void Play(const RawEvent& event) {
-  // A release is also a last move, to where it happens.
-  if (event.kind == RawEvent::kMove || event.kind == RawEvent::kUp) Move(event);
-  if (event.kind != RawEvent::kMove) FlushMovements();
+  if (IsPointerReport(event)) {
+    Track& track = state.tracks[DeviceOf(event.source)];
+    track.position = event.position;
+    track.time = event.time;
+    if (event.kind == RawEvent::kDown) track.pressed_at = event.position;
+  }
+  if (event.kind == RawEvent::kMove) return;
+  // What comes between moves sees the held pointers where they were at its time; a release is also a last move.
+  MoveHeldTo(event.time);
+  FlushMovements();
   if (event.kind == RawEvent::kDown) Down(event);
   if (event.kind == RawEvent::kUp) Up(event);
   if (event.kind == RawEvent::kWheel) Wheel(event);
+  if (event.kind == RawEvent::kAction) event.action();
+  if (event.kind == RawEvent::kPause) Application::SetPaused(event.paused);
+}
+
+// ---- The frame's time
+
+// How late held pointers are played: each by its report gap, at least a slice and at most kMostLag. It changes by a
+// part of a slice a frame (see FrameTime), so that a pointer never stops in the middle of its movement, nor jumps.
+double Lag() {
+  double wanted = 0;
+  for (const auto& [source, ids] : state.held) {
+    wanted = std::max(wanted, state.tracks[DeviceOf(source)].Gap());
+  }
+  // In whole slices, so that a steady pointer's reports fall on the frames' times where the drawings keep time.
+  return wanted == 0 ? 0
+                     : std::min(std::ceil(wanted / state.slice - 1e-3) * state.slice, std::max(kMostLag, state.slice));
+}
+
+// The movement of a held pointer whose release is queued ends at the first of the reports, before the release, that
+// stand where the release does.
+std::optional<double> EndOfLastMovement() {
+  for (const auto& [source, ids] : state.held) {
+    const Source device = DeviceOf(source);
+    Vec2 place = state.tracks[device].position;
+    double reached = state.tracks[device].time;
+    for (const RawEvent& event : state.queue) {
+      if (!IsPointerReport(event) || DeviceOf(event.source) != device) continue;
+      if (event.position != place) {
+        place = event.position;
+        reached = event.time;
+      }
+      if (event.kind == RawEvent::kUp && event.source == source) return reached;
+    }
+  }
+  return std::nullopt;
+}
+
+// Up to what time this frame plays. A glide goes on from the last step of a pointer's movement, so when a release is
+// queued, the frames are timed for the movement to end with a step of one frame of 60 a second, however long the
+// slices are on a machine that falls behind.
+double FrameTime(double slice_end) {
+  const double previous = state.now, lag = Lag();
+  // Without a pointer held the frames play all that has happened. With one, they fall behind by half a slice a frame
+  // (at once while it has not moved yet), and catch up by a quarter.
+  double time = slice_end - lag;
+  if (lag > 0) {
+    time = std::clamp(time, state.held_still ? previous : previous + state.slice / 2, previous + state.slice * 5 / 4);
+  }
+  time = std::clamp(time, previous, slice_end);
+  if (const auto end = std::exchange(state.aligned_end, std::nullopt); end && *end > previous) return *end;
+  if (const auto end = EndOfLastMovement();
+      end && previous < *end - kSliceSeconds - kTimeTolerance && time >= *end - kSliceSeconds - kTimeTolerance) {
+    state.aligned_end = *end;
+    return *end - kSliceSeconds;
+  }
+  return time;
 }
 
 void Update() {
-  // This frame's slice of the drawing ends so many frames before the drawing's end; the last frame takes the rest.
-  const double slice_end = state.frames_left > 1 ? state.drawing_end - (state.frames_left - 1) * state.slice
-                                                 : std::numeric_limits<double>::infinity();
-  state.frames_left = std::max(state.frames_left - 1, 0);
+  detail::BeginKeyboardFrame();
+  // This frame's slice of the drawing ends so many slices before the drawing's end. With no drawing announced (in
+  // tests) a frame plays all that is queued, and the input's time goes on with the game's.
+  const bool announced = state.frames_left > 0;
+  if (announced) {
+    state.now = FrameTime(state.drawing_end - --state.frames_left * state.slice);
+  } else {
+    state.now += Time::UnscaledDelta();
+  }
+  const double until = announced ? state.now : std::numeric_limits<double>::infinity();
   // What a press creates or hands over gets the rest of its frame before the pointer goes on.
   bool just_pressed = PointerCore::BeginFrame();
-  while (!state.queue.empty() && state.queue.front().time < slice_end - kTimeTolerance &&
+  while (!state.queue.empty() && state.queue.front().time <= until + kTimeTolerance &&
          (!just_pressed || state.queue.front().kind == RawEvent::kDown)) {
-    const RawEvent event = state.queue.front();
+    const RawEvent event = std::move(state.queue.front());
     state.queue.pop_front();
     Play(event);
     just_pressed = event.kind == RawEvent::kDown;
   }
+  if (!just_pressed) MoveHeldTo(until);
   FlushMovements();
   StepPinch();
   GestureRouter::EndFrame();
@@ -157,24 +285,58 @@ void Update() {
 const FrameHook update_hook(Phase::kInput, Update);
 const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
 
-// A minimised window never hears of the release.
+// A minimised window never hears of the release: its pointers are cancelled, and what was queued after the minimise
+// plays on after the restore.
 [[maybe_unused]] const int pause_listener = Application::PauseChanged().Add(Owner(), [](bool paused) {
   if (!paused) return;
-  state = {};
+  state.held.clear();
+  state.movements.clear();
+  state.pinch = {};
+  state.aligned_end.reset();
   Touch::CancelAll();
 });
 
-void Queue(RawEvent::Kind kind, Source source, Vec2 position, double time, float notches = 0) {
-  if (time == kUntimed && event_clock) time = event_clock();
-  // An event that the window could only stamp when it took it (a pointer that it moved itself, say) happened no later
-  // than one that follows it with the time of its own, or it would hold that one back to the end of the drawing.
-  for (auto queued = state.queue.rbegin(); queued != state.queue.rend() && queued->time > time; ++queued) {
-    queued->time = time;
+// ---- Queueing
+
+// A press and the moves after it give the device's report gap, unless it was resting in between.
+void NoteReportTime(const RawEvent& event) {
+  if ((event.kind != RawEvent::kMove && event.kind != RawEvent::kDown) || !std::isfinite(event.time)) return;
+  Track& track = state.tracks[DeviceOf(event.source)];
+  if (event.kind == RawEvent::kDown) track.gaps = {};
+  if (const double gap = event.time - track.last_report;
+      event.kind == RawEvent::kMove && gap > kTimeTolerance && gap <= kLongestReportGap) {
+    track.gaps[track.next_gap++ % track.gaps.size()] = gap;
   }
-  state.queue.push_back({kind, source, position, time, notches});
+  track.last_report = event.time;
+}
+
+// An event that the window could only stamp when it took it (a pointer that it moved itself, say) happened no later
+// than one that follows it with the time of its own, or it would hold that one back.
+void KeepInOrder() {
+  for (auto later = state.queue.rbegin(); later != state.queue.rend(); ++later) {
+    const auto earlier = std::next(later);
+    if (earlier != state.queue.rend() && earlier->time > later->time) earlier->time = later->time;
+  }
+}
+
+void Queue(RawEvent event) {
+  if (event.time == kUntimed && event_clock) event.time = event_clock();
+  state.queue.push_back(std::move(event));
+  if (std::isfinite(state.queue.back().time)) {
+    KeepInOrder();
+    NoteReportTime(state.queue.back());
+  }
+}
+
+void Queue(RawEvent::Kind kind, Source source, Vec2 position, double time, float notches = 0) {
+  Queue({.kind = kind, .source = source, .position = position, .time = time, .notches = notches});
 }
 
 }  // namespace
+
+void detail::QueueInputAction(Action action, double time) {
+  Queue({.kind = RawEvent::kAction, .source = kLeftButton, .time = time, .action = std::move(action)});
+}
 
 void SetEventClock(std::function<double()> now) { event_clock = std::move(now); }
 
@@ -191,16 +353,90 @@ void FingerDown(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kD
 void FingerMove(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kMove, {false, finger}, position, time); }
 void FingerUp(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kUp, {false, finger}, position, time); }
 
+void ReportPause(bool paused, double time) {
+  const bool minimise_queued = std::ranges::any_of(
+      state.queue, [](const RawEvent& event) { return event.kind == RawEvent::kPause && event.paused; });
+  if (!paused && !minimise_queued) return Application::SetPaused(false);
+  Queue({.kind = RawEvent::kPause, .source = kLeftButton, .time = time, .paused = paused});
+}
+
+// The events of the drawing from `start` to `end` that came without a time happened, as far as anyone knows, evenly
+// over that time. A device's reports come at its own pace, though, which the drawings since its press show: each
+// follows the one before at that pace, as long as the rest still fit in the drawing. So a gesture that ends early in
+// a drawing keeps its speed to the end.
+void TimeTheUntimed(double start, double end) {
+  struct Reports {
+    int64_t count = 0, placed = 0;
+    bool pressed = false;  // in this drawing
+    Vec2 place{0};
+    double last = 0, pace = 0;
+  };
+  const double span = end - start;
+  std::map<Source, Reports> devices;
+  int64_t others = 0, others_placed = 0;
+  const auto moves = [](const RawEvent& event, const Reports& reports) {
+    return event.kind != RawEvent::kUp || event.position != reports.place;  // a release that moves it no further
+  };
+  for (auto pass : {0, 1}) {
+    for (const auto& [device, track] : state.tracks) devices[device].place = track.position;
+    for (RawEvent& event : state.queue) {
+      if (event.time != kUntimed) continue;
+      if (!IsPointerReport(event)) {
+        if (pass == 0) ++others;
+        if (pass == 1) event.time = start + span * static_cast<double>(++others_placed) / static_cast<double>(others);
+        continue;
+      }
+      Reports& reports = devices[DeviceOf(event.source)];
+      if (pass == 0) {
+        if (event.kind == RawEvent::kDown) reports = {.pressed = true};
+        reports.count += moves(event, reports);
+      } else {
+        if (event.kind == RawEvent::kDown) reports.last = start - reports.pace;
+        if (moves(event, reports)) {
+          const double latest =
+              end - span * static_cast<double>(reports.count - ++reports.placed) / static_cast<double>(reports.count);
+          reports.last = std::clamp(reports.last + reports.pace, start, latest);
+        }
+        event.time = reports.last;
+        if (event.kind != RawEvent::kMove)
+          state.tracks[DeviceOf(event.source)].untimed_held = event.kind == RawEvent::kDown;
+        NoteReportTime(event);
+      }
+      reports.place = event.position;
+    }
+    if (pass == 1) break;
+    for (auto& [device, reports] : devices) {
+      Track& track = state.tracks[device];
+      if (reports.count == 0) {
+        if (track.untimed_held) track.untimed_span += span;  // a drawing in which it did not report counts too
+        continue;
+      }
+      if (reports.pressed) track.untimed_reports = 0, track.untimed_span = 0;
+      reports.pace = track.untimed_reports > 0 ? track.untimed_span / static_cast<double>(track.untimed_reports)
+                                               : span / static_cast<double>(reports.count);
+      reports.last = std::isfinite(track.time) ? track.time : start;
+      track.untimed_reports += reports.count;
+      track.untimed_span += span;
+    }
+  }
+  KeepInOrder();
+}
+
 void PlayInto(int frames, double end) {
+  const double since = std::max(end - std::exchange(state.last_drawing_end, end), 0.0);
+  // A machine too slow to keep up falls behind real time: its frames share out the whole time since the last drawing.
+  state.slice = frames > 0 ? std::clamp(since / frames, kSliceSeconds, kLongestSlice) : kSliceSeconds;
   state.frames_left = frames;
   state.drawing_end = end;
-  // A machine too slow to keep up falls behind real time: its frames share out the whole time since the last drawing.
-  const double since = end - std::exchange(state.last_drawing_end, end);
-  state.slice = frames > 0 ? std::clamp(since / frames, kSliceSeconds, kLongestSlice) : kSliceSeconds;
+  // Only a clock that starts again (in tests) goes back; so does the input's time then.
+  state.now = std::min(state.now, end);
+  TimeTheUntimed(end - since, end);
 }
 
-bool IsIdle() {
-  return state.queue.empty() && state.pinch.waiting == 0 && state.pinch.ids.empty() && !Keyboard::HasQueuedKeys();
-}
+bool IsIdle() { return state.queue.empty() && state.pinch.waiting == 0 && state.pinch.ids.empty(); }
 
 }  // namespace marl::input
+
+namespace marl {
+double Touch::Now() { return input::state.now; }
+}  // namespace marl

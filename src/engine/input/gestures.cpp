@@ -43,7 +43,7 @@ void TapGesture::OnMove() {
 void TapGesture::OnRelease(const Pointer& pointer) {
   if (!std::exchange(possible_, false)) return;
   position_ = pointer.position;
-  released_at_ = Time::Unscaled();
+  released_at_ = Touch::Now();
   if (++taps_ < taps_required) return;
   taps_ = 0;
   ++times_recognised_;
@@ -59,7 +59,7 @@ void TapGesture::OnOutbid(const Gesture& winner) {
 }
 
 void TapGesture::OnFrame() {
-  if (!possible_ && Time::Unscaled() - released_at_ > interval) taps_ = 0;
+  if (!possible_ && Touch::Now() - released_at_ > interval) taps_ = 0;
   if (!held_back_) return;
   const TapGesture* rival = require_to_fail.get();
   if (rival && rival->times_recognised_ != rival_recognised_) {
@@ -90,7 +90,7 @@ void TapGesture::Reset() {
 void LongPressGesture::OnPress(const Pointer& pointer) {
   if (ActivePointers().size() > 1) return Fail();
   possible_ = true;
-  pressed_at_ = Time::Unscaled();
+  pressed_at_ = Touch::Now();
   began();
 }
 
@@ -99,7 +99,7 @@ void LongPressGesture::OnMove() {
 }
 
 void LongPressGesture::OnFrame() {
-  if (!possible_ || Time::Unscaled() - pressed_at_ < seconds) return;
+  if (!possible_ || Touch::Now() - pressed_at_ < seconds) return;
   possible_ = false;
   if (Claim()) long_pressed();
 }
@@ -112,7 +112,7 @@ void LongPressGesture::Fail() {
 
 void FlickGesture::OnMove() {
   ForgetOldMoves();
-  if (ActivePointers().size() == 1) moves_.emplace_back(Time::Unscaled(), ActivePointers().front().Delta());
+  if (ActivePointers().size() == 1) moves_.emplace_back(Touch::Now(), ActivePointers().front().Delta());
 }
 
 void FlickGesture::OnRelease(const Pointer& pointer) {
@@ -124,7 +124,7 @@ void FlickGesture::OnRelease(const Pointer& pointer) {
 }
 
 void FlickGesture::ForgetOldMoves() {
-  std::erase_if(moves_, [this](const auto& move) { return Time::Unscaled() - move.first > seconds; });
+  std::erase_if(moves_, [this](const auto& move) { return Touch::Now() - move.first > seconds; });
 }
 
 // Drag

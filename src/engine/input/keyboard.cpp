@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/devices.h"
+#include "engine/input/pointer_core.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 
@@ -10,26 +11,19 @@ namespace marl {
 namespace {
 
 struct KeyboardState {
-  std::vector<Action> queue;
   std::optional<Owner> typist;
   bool back_pressed = false;
   std::string clipboard;
 } state;
 
-void QueueForTypist(Action raise) {
-  state.queue.push_back([raise = std::move(raise)] {
-    if (Keyboard::IsTyping()) raise();
-  });
+void QueueForTypist(Action raise, double time) {
+  input::detail::QueueInputAction(
+      [raise = std::move(raise)] {
+        if (Keyboard::IsTyping()) raise();
+      },
+      time);
 }
 
-void Update() {
-  state.back_pressed = false;
-  // The window starts out taking text, which would let an input method swallow Escape.
-  if (!Keyboard::IsTyping()) Keyboard::StopTyping();
-  for (const Action& raise : std::exchange(state.queue, {})) raise();
-}
-
-const FrameHook update_hook(Phase::kInput, Update);
 const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
 
 }  // namespace
@@ -61,7 +55,12 @@ Event<>& Keyboard::TypingCancelled() {
 
 bool Keyboard::BackPressed() { return state.back_pressed; }
 bool Keyboard::IsTyping() { return state.typist && state.typist->IsAlive(); }
-bool Keyboard::HasQueuedKeys() { return !state.queue.empty(); }
+
+void input::detail::BeginKeyboardFrame() {
+  state.back_pressed = false;
+  // The window starts out taking text, which would let an input method swallow Escape.
+  if (!Keyboard::IsTyping()) Keyboard::StopTyping();
+}
 
 void Keyboard::StartTyping(Owner owner, Rect field) {
   state.typist = std::move(owner);
@@ -88,24 +87,26 @@ void Clipboard::SetText(const std::string& text) {
   if (Window::IsOpen()) SDL_SetClipboardText(text.c_str());
 }
 
-void input::TypeText(std::string text) {
-  QueueForTypist([text = std::move(text)] { Keyboard::TextEntered()(text); });
+void input::TypeText(std::string text, double time) {
+  QueueForTypist([text = std::move(text)] { Keyboard::TextEntered()(text); }, time);
 }
 
-void input::ComposeText(std::string text) {
-  QueueForTypist([text = std::move(text)] { Keyboard::Composing()(text); });
+void input::ComposeText(std::string text, double time) {
+  QueueForTypist([text = std::move(text)] { Keyboard::Composing()(text); }, time);
 }
 
-void input::PressKey(EditKey key, bool shift) {
-  QueueForTypist([key, shift] { Keyboard::KeyPressed()(key, shift); });
+void input::PressKey(EditKey key, bool shift, double time) {
+  QueueForTypist([key, shift] { Keyboard::KeyPressed()(key, shift); }, time);
 }
 
-void input::PressBack() {
-  state.queue.push_back([] {
-    if (Keyboard::IsTyping()) return Keyboard::TypingCancelled()();
-    state.back_pressed = true;
-    Keyboard::Back()();
-  });
+void input::PressBack(double time) {
+  input::detail::QueueInputAction(
+      [] {
+        if (Keyboard::IsTyping()) return Keyboard::TypingCancelled()();
+        state.back_pressed = true;
+        Keyboard::Back()();
+      },
+      time);
 }
 
 }  // namespace marl

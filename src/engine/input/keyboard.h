@@ -25,8 +25,6 @@ struct Keyboard {
   static Event<const std::string&>& Composing();  // the input method's unfinished text; empty when there is none
   static Event<EditKey, bool>& KeyPressed();      // and whether Shift is held
   static Event<>& TypingCancelled();
-
-  static bool HasQueuedKeys();
 };
 
 // The desktop's clipboard; without a window, a private one.

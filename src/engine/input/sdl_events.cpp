@@ -1,9 +1,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <chrono>
-
+#include "engine/base/clock.h"
 #include "engine/input/devices.h"
+#include "engine/input/window_times.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 
@@ -20,60 +20,74 @@ constexpr std::pair<SDL_Keycode, EditKey> kControlKeys[] = {
 Vec2 FromTopLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y); }
 
 // SDL stamps an event when it takes it from the window system, so all the events of a slow drawing would bear the
-// same time. An X event carries the time at which the server saw it, in milliseconds that wrap at 32 bits; SDL hands
-// it over, when asked, just before the event that it becomes. A server on this machine counts the milliseconds of the
-// steady clock; the times of any other are put on it by the least gap yet seen between an event's arrival and its X
-// time.
+// same time. SDL hands over the window system's message, when asked, just before the events that it becomes; its time
+// goes to those of them that are of its kind. An event that the window system did not time (a finger, a pointer that
+// the window moved itself, any other video driver) bears none, and the devices space it out over its drawing.
 class EventTimes {
  public:
-  void BeginPump() {
-    pump_seconds_ = SteadySeconds();
+  enum class Kind { kNone, kMotion, kButton, kKey };
+
+  void BeginPump(bool enabled) {
+    enabled_ = enabled;
+    pump_seconds_ = Clock::SteadySeconds();
     pump_ticks_ = SDL_GetTicks();
+    noted_ = {};
   }
 
+  // A message of any other kind forgets the time noted last, so that an event that SDL drops does not hand its time
+  // to the one after it.
   void Note(const SDL_SysWMmsg& message) {
+    noted_ = {};
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& event = message.msg.x11.event;
-    if (event.type == MotionNotify) x_time_ = event.xmotion.time;
-    if (event.type == ButtonPress || event.type == ButtonRelease) x_time_ = event.xbutton.time;
+    if (event.type == MotionNotify) noted_ = {Kind::kMotion, static_cast<uint32_t>(event.xmotion.time)};
+    if (event.type == ButtonPress || event.type == ButtonRelease)
+      noted_ = {Kind::kButton, static_cast<uint32_t>(event.xbutton.time)};
+    if (event.type == KeyPress) noted_ = {Kind::kKey, static_cast<uint32_t>(event.xkey.time)};
 #endif
   }
 
-  // Of the event that follows the X event noted last, if any; otherwise when SDL took it.
   double TimeOf(const SDL_Event& event) {
+    if (!enabled_ || noted_.kind == Kind::kNone || noted_.kind != KindOf(event.type)) return kUntimed;
     const double arrival = pump_seconds_ - static_cast<int32_t>(pump_ticks_ - event.common.timestamp) / 1000.0;
-    const auto x_time = std::exchange(x_time_, std::nullopt);
-    if (!x_time) return arrival;
-    const auto arrival_milliseconds = static_cast<uint32_t>(static_cast<int64_t>(arrival * 1000));
-    if (const uint32_t age = arrival_milliseconds - *x_time; age < kMostLocalAge) return arrival - age / 1000.0;
-    x_milliseconds_ += static_cast<int32_t>(*x_time - std::exchange(last_x_time_, *x_time));
-    const double x_seconds = static_cast<double>(x_milliseconds_) / 1000;
-    x_to_steady_ = std::min(x_to_steady_, arrival - x_seconds);
-    return x_seconds + x_to_steady_;
+    return SteadySecondsOf(noted_.milliseconds, arrival, clock_);
   }
-
-  void Forget() { x_time_ = std::nullopt; }
 
  private:
-  static constexpr uint32_t kMostLocalAge = 1000;  // milliseconds from the X time to the arrival on one clock
+  struct Noted {
+    Kind kind = Kind::kNone;
+    uint32_t milliseconds = 0;
+  };
 
+  static Kind KindOf(uint32_t type) {
+    switch (type) {
+      case SDL_MOUSEMOTION: return Kind::kMotion;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL: return Kind::kButton;
+      case SDL_KEYDOWN:
+      case SDL_TEXTINPUT:
+      case SDL_TEXTEDITING: return Kind::kKey;
+      default: return Kind::kNone;
+    }
+  }
+
+  bool enabled_ = true;
   double pump_seconds_ = 0;
   uint32_t pump_ticks_ = 0;
-  std::optional<uint32_t> x_time_;
-  uint32_t last_x_time_ = 0;
-  int64_t x_milliseconds_ = 0;  // since the first, unwrapped
-  double x_to_steady_ = std::numeric_limits<double>::infinity();
+  Noted noted_;
+  WindowClock clock_;
 } times;
 
-void OnKey(const SDL_KeyboardEvent& event) {
+void OnKey(const SDL_KeyboardEvent& event, double time) {
   const SDL_Keycode code = event.keysym.sym;
-  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat) PressBack();
+  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat) PressBack(time);
   for (const auto& [bound, key] : kPlainKeys) {
-    if (code == bound) PressKey(key, event.keysym.mod & KMOD_SHIFT);
+    if (code == bound) PressKey(key, event.keysym.mod & KMOD_SHIFT, time);
   }
   for (const auto& [bound, key] : kControlKeys) {
-    if (code == bound && (event.keysym.mod & KMOD_CTRL)) PressKey(key);
+    if (code == bound && (event.keysym.mod & KMOD_CTRL)) PressKey(key, false, time);
   }
 }
 
@@ -90,11 +104,11 @@ void OnFinger(const SDL_TouchFingerEvent& event, double time) {
   report(event.fingerId, Vec2(event.x, 1 - event.y) * Screen::Size(), time);
 }
 
-void OnWindow(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+void OnWindow(const SDL_WindowEvent& event, double time) {
+  if (event.event == SDL_WINDOWEVENT_MINIMIZED) ReportPause(true, time);
   if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
       event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-    Application::SetPaused(false);
+    ReportPause(false, time);
   }
 }
 
@@ -104,10 +118,10 @@ void Translate(const SDL_Event& event) {
   const double time = times.TimeOf(event);
   switch (event.type) {
     case SDL_QUIT: return Application::Quit();
-    case SDL_WINDOWEVENT: return OnWindow(event.window);
-    case SDL_KEYDOWN: return OnKey(event.key);
-    case SDL_TEXTINPUT: return TypeText(event.text.text);
-    case SDL_TEXTEDITING: return ComposeText(event.edit.text);
+    case SDL_WINDOWEVENT: return OnWindow(event.window, time);
+    case SDL_KEYDOWN: return OnKey(event.key, time);
+    case SDL_TEXTINPUT: return TypeText(event.text.text, time);
+    case SDL_TEXTEDITING: return ComposeText(event.edit.text, time);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID) OnButton(event.button, time);
@@ -126,15 +140,9 @@ void Translate(const SDL_Event& event) {
 
 }  // namespace
 
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void PumpSdlEvents() {
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the X times
-  times.BeginPump();
+void PumpSdlEvents(bool window_times) {
+  times.BeginPump(window_times);
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
-  times.Forget();
   if (Window::IsOpen()) Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
 }
 

@@ -60,7 +60,7 @@ Pointer AddPointer(int id, const PointerCore::NewPointer& from) {
                                              .position = from.position,
                                              .previous_position = from.position,
                                              .press_position = from.position,
-                                             .press_time = Time::Unscaled(),
+                                             .press_time = Touch::Now(),
                                              .press = from.hit,
                                              .from_mouse = from.from_mouse});
 }

@@ -21,7 +21,7 @@ struct PointerHit {
 struct Pointer {
   int id = 0;  // new for every press
   Vec2 position{0}, previous_position{0}, press_position{0};
-  double press_time = 0;  // Time::Unscaled()
+  double press_time = 0;  // Touch::Now()
   PointerHit press;       // what it came down on
   bool pressed = true;
   bool from_mouse = false;
@@ -47,6 +47,10 @@ struct Touch {
 
   // What a press there would hit: the interface, then each CameraTouchLayer, then the FullscreenTouchLayer.
   static PointerHit HitTest(Vec2 position);
+
+  // The input's own time of this frame, in seconds: the time up to which its events were played. Gestures count
+  // their holds and pauses by it, so that they last as long on a machine that falls behind real time.
+  static double Now();
 
   // Next frame the pointer is cancelled and pressed again, under the same id, on `target`.
   static void HandOver(int pointer_id, Object& target);

@@ -77,6 +77,8 @@ void Window::Open(const std::string& title, glm::ivec2 size, bool fullscreen) {
   if (window) window_context = SDL_GL_CreateContext(window);
   if (!window_context) FailToOpen("cannot open a window with OpenGL ES 3.0");
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  // The window system's own messages carry the times of the input events (see input/window_times.h).
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   // Its frame is known only now.
   if (const glm::ivec2 framed = FitWindowSize(fitted, UsableArea(window)); !fullscreen && framed != fitted) {
     fitted = framed;

@@ -1,5 +1,6 @@
 #include "ui/scenes/navigation_buttons.h"
 
+#include "engine/input/touch.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/other_data_manager.h"
 #include "gamestate/scene_names.h"
@@ -49,8 +50,9 @@ void ButtonEvent::Awake() {
 
 void ButtonEvent::Update() {
   const bool held = ChangeSceneController::Instance->CommonButtonChangeScene->Child(0).Get<Button>()->IsPressed();
-  held_seconds_ = held ? held_seconds_ + Time::Delta() : 0;
-  if (held_seconds_ >= LongMax_time) LongPressEvent();
+  if (!held) held_since_.reset();
+  if (held && !held_since_) held_since_ = Touch::Now();
+  if (held_since_ && Touch::Now() - *held_since_ >= LongMax_time) LongPressEvent();
 }
 
 void ButtonEvent::JumpTo(const std::string& scene) {

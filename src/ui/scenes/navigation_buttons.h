@@ -1,6 +1,8 @@
 // The overlay's map button: a tap leads to the map; holding or dragging it opens the bar of quick jumps.
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/controls.h"
 #include "ui/kit/small_controls.h"
 
@@ -43,7 +45,7 @@ class ButtonEvent : public Component {
   void Update() override;
   void JumpTo(const std::string& scene);
 
-  float held_seconds_ = 0;
+  std::optional<double> held_since_;  // Touch::Now(), so that a hold lasts as long on a slow machine
   bool opened_by_this_press_ = false;
 };
 

@@ -165,9 +165,13 @@ const Command back("back", 0, 0, [](Driver& driver, const Words&) {
   driver.Wait(0.05f);
 });
 
-const Command pause("pause", 0, 0, [](Driver&, const Words&) { Application::SetPaused(true); });
+// As the window's minimise: after the input before it.
+const Command pause("pause", 0, 0, [](Driver& driver, const Words&) {
+  input::ReportPause(true);
+  driver.WaitUntil(Application::IsPaused);
+});
 const Command resume("resume", 0, 0, [](Driver& driver, const Words&) {
-  Application::SetPaused(false);
+  input::ReportPause(false);
   driver.Step();
 });
 

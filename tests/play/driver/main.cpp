@@ -31,7 +31,7 @@ void Report(Driver& driver, const std::string& script, const std::string& reason
 void HandOverToThePlayer(Driver& driver) {
   auto next = std::chrono::steady_clock::now();
   while (!Application::IsQuitRequested()) {
-    input::PumpSdlEvents();
+    input::PumpSdlEvents(/*window_times=*/false);  // the game runs on its own clock here
     driver.Step(true);
     next += std::chrono::nanoseconds(16'666'667);
     std::this_thread::sleep_until(next);
