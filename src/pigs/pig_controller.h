@@ -39,7 +39,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   // A carried pig hangs 1/kCarryDivisor of the way back from the ground under the finger towards the start of its ray.
   static constexpr float kCarryDivisor = 4;
 
-  // ---- Parts; set by the template and the spawner
+  // ---- Pieces; set by the template and the spawner
 
   PigData data;
   int LevelInt = 1;

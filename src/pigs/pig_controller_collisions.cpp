@@ -83,9 +83,12 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     if (relation == Relation::kSame) {
       if (!runs && !may_stop_both) return;
       if (!runs && !IsImpact(other->current_state)) {
+        // It stands where it was met, and thinks again when this pig would; a shove below may still move it.
         other->Yield();
         other->isWalkRun = false;
         other->PigStatesChange(State::IDLE);
+        other->StandStill();
+        other->PigStatesControl(false, idleTime);
       }
       if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state, !isItem);
       if (cleaner_stops) return;

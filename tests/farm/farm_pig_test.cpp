@@ -96,6 +96,37 @@ TEST_F(StageTest, AFarmPigGivesUpItsFoodWhenItsTumbleEnds) {
   }
 }
 
+// A pig shoved aside may set off again before its slide is over. The slide still ends where it was going, and
+// brings the pig to rest there.
+TEST_F(StageTest, AFarmPigThatSetsOffDuringItsSlideStillRestsAtItsEnd) {
+  QuietFarm();
+  for (const bool runs : {false, true}) {
+    const auto left = AddFarmPig(*spawner_), right = AddFarmPig(*spawner_);
+    right->data.weight = left->data.weight + 4.9;
+    RunFrame();
+    for (const auto& pig : {left, right}) pig->doIdle(true, 0);
+    RunFor(0.5f);  // so that whatever they began with is over
+    left->object().SetPosition({-1.5f, 0, 0});
+    right->object().SetPosition(Vec3(0));
+    left->object().SetEuler({0, 90, 0});
+    right->object().SetEuler({0, 270, 0});
+    Meet(*left, *right);
+    ASSERT_EQ(left->Anim->GetInteger("State"), static_cast<int>(State::IDLE)) << runs;  // shoved, not tumbling
+    const float slide = *left->GetBackForceData->CallWalkBackForceMultiple.Find(left->LevelInt);
+    RunFor(left->impactAniTime / 2);
+    runs ? left->doRun() : left->doWalk();
+    ASSERT_TRUE(left->IsMoving()) << runs;
+    int frames = 0;
+    for (; left->current_state != State::IDLE && frames < 60; ++frames) RunFrame();
+    EXPECT_EQ(left->current_state, State::IDLE) << runs << " " << StateName(left->current_state);
+    EXPECT_NEAR(frames, left->impactAniTime / 2 * 60, 2) << runs;
+    EXPECT_TRUE(left->IsInvoking("PigLifeStates")) << runs;
+    EXPECT_NEAR(left->object().Position().x, -1.5f - slide, 0.01f) << runs;
+    EXPECT_NEAR(left->object().Position().z, 0, 0.01f) << runs;
+    for (Object* gone : {&left->object(), &right->object()}) DestroyImmediate(*gone);
+  }
+}
+
 // The machine goes at the speed of its item; a cleaner pig runs to the dung at a pig's own pace.
 TEST_F(StageTest, TheCleanerMachineKeepsItsItemsSpeedAndTheCleanerPigRunsAtItsOwn) {
   const auto dung = Object::Create().Add<Farm_UnchiGenerator>();

@@ -80,14 +80,25 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
-// The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work.
+// The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work. The pig
+// stops where they met, and thinks again when the cleaner would.
 TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
   const auto [cleaner, pig] = FacingPair();
+  cleaner->idleTime = 2;
+  pig->doWalk();
+  pig->move_pos = {0, 0, 4};  // off to one side of the cleaner
+  ASSERT_TRUE(pig->SetOff(pig->walkSpeed));
   Meet(*cleaner, *pig, true);
   EXPECT_FALSE(cleaner->IsInvoking("PigLifeStates"));
+  EXPECT_EQ(pig->current_state, State::IDLE);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
   RunFor(1);
   EXPECT_NEAR(cleaner->object().Position().x, -1.95f, 0.01f);
   EXPECT_NEAR(pig->object().Position().x, 0, 0.01f);
+  EXPECT_NEAR(pig->object().Position().z, 0, 0.05f);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+  RunFor(1.1f);  // the cleaner's 2 s are up, the pig's own 5 s are not
+  EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
 }
 
 // A level that the push tables do not list keeps the force of the contact; so long a push is cut short, in the pen.

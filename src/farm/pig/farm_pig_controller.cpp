@@ -142,7 +142,6 @@ void Pig::PigMoveControl(float speed, const std::string& states) {
   if (!InUmbrella && !needInAir) InAirAniamtion = false;
   PigSystem_PigController::PigMoveControl(speed, states);
   checkNotLikeFood = nullptr;
-  DeleteDotween();
 
   if (isFoodShow && target_food) {
     m_NavMeshAgent->stopping_distance = EatStopDistanceNow();
