@@ -46,7 +46,11 @@ void Director::ShowDataItem(bool states, bool ask_size) {
   UIAnimationControl::UIOpenCloseScale(*DataItemPopup, Vec3(states ? 1 : 0), motion.Duration, motion.EaseCurve, states);
 }
 
-Task<> Director::AskContentSize() { getAllABSize = co_await Rovo_AssetBundleDownManager::CheckAllABSize(); }
+// A lookup that fails answers nothing, and the size last answered stands.
+Task<> Director::AskContentSize() {
+  std::string size = co_await Rovo_AssetBundleDownManager::CheckAllABSize();
+  if (!size.empty()) getAllABSize = std::move(size);
+}
 
 void Director::DeleteData() {
   ShowDataItem(false);
