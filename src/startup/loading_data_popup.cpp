@@ -76,7 +76,8 @@ Task<> Director::Repair() {
 
 void Director::DeleteAllAB() {
   ShowDataItem(false);
-  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", getAllABSize);
+  const std::string size = getAllABSize.empty() ? "?" : getAllABSize;
+  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", size);
   Rovo_LoadAssetBundleManager::Instance().IsTouchFixData = true;
   const auto on_yes = [] {
     RemoveFolder(Rovo_AssetBundleSystem::Instance().NewCreatePath());

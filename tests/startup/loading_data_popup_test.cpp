@@ -68,8 +68,9 @@ class LoadingDataPopup : public testing::Test {
   Ref<Loading_GameDirectorController> director_;
 };
 
-TEST_F(LoadingDataPopup, TheDeleteQuestionGivesTheLastSizeAnswered) {
+TEST_F(LoadingDataPopup, TheDeleteQuestionGivesTheLastSizeAnsweredOrAQuestionMark) {
   ASSERT_TRUE(director_);
+  EXPECT_THAT(AskToDeleteAfter(Verdict::Stall()), HasSubstr("\n\n? MB"));
   EXPECT_THAT(AskToDeleteAfter(Verdict::Answer("ios_120.5,android_135.25")), HasSubstr("\n\n135.25 MB"));
   // A file without this platform's part answers nothing.
   EXPECT_THAT(AskToDeleteAfter(Verdict::Answer("ios_120.5")), HasSubstr("\n\n135.25 MB"));
