@@ -20,6 +20,8 @@ inline constexpr int kExchangeTicket = 26;
 inline constexpr int kMushroomPack = 54;  // stands for one of each mushroom
 inline constexpr int kFirstMushroom = 55;
 inline constexpr int kLastMushroom = 59;
+inline constexpr int kPickaxe = 500;  // breaks rocks
+inline constexpr int kAxe = 501;      // fells trees
 
 // Expansions: the item that opens a series, its steps, and the entry shown once all are bought.
 inline constexpr int kFarmStart = 8, kFarmFirst = 101, kFarmLast = 106, kFarmDone = 110;

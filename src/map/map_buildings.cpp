@@ -124,7 +124,7 @@ void Map_GameDirection::ExRecipeCheck() {
 
 // The newspaper
 
-bool Map_GameDirection::IsNewspaperOpen() const { return NewspaperCloseBut->object().ActiveSelf(); }
+bool Map_GameDirection::IsNewspaperOpen() const { return IsNewspaperOpen(NewspaperCloseBut->object()); }
 
 void Map_GameDirection::OpenNewspaper() {
   if (const auto hours = NewsDataManager::GetInstance().NewsHideControl(); hours.is_hidden)

@@ -92,6 +92,8 @@ class Map_GameDirection : public Component {
   void ExRecipeCheck();
   void FlyToSquare();
   bool IsNewspaperOpen() const;
+  // The newspaper is open while its close button shows: from the end of its opening until it is closed.
+  static bool IsNewspaperOpen(const Object& close_button) { return close_button.ActiveSelf(); }
   void EnableKamo();
   void DisableKamo();
   void KamoCheck();

@@ -1,6 +1,7 @@
 // The layers, object names, items and texts on which the map's behaviours and layouts agree.
 #pragma once
 
+#include "datastore/numbers.h"
 #include "engine/scene/layers.h"
 
 namespace marl::map {
@@ -17,7 +18,7 @@ inline constexpr float kRayLength = 100;
 // Crops, seeds and foods share their numbers; kind 1 is the basic food, which does not grow here.
 inline constexpr int kFirstCrop = 2, kLastCrop = 8, kCropCount = kLastCrop - kFirstCrop + 1;
 
-inline constexpr int kPlotPermit = 40, kPickaxe = 500, kAxe = 501;
+inline constexpr int kPlotPermit = 40, kPickaxe = item::kPickaxe, kAxe = item::kAxe;
 
 enum class Tool { kAxe = 1, kPickaxe = 2 };
 

@@ -46,7 +46,11 @@ void Director::ShowDataItem(bool states, bool ask_size) {
   UIAnimationControl::UIOpenCloseScale(*DataItemPopup, Vec3(states ? 1 : 0), motion.Duration, motion.EaseCurve, states);
 }
 
-Task<> Director::AskContentSize() { getAllABSize = co_await Rovo_AssetBundleDownManager::CheckAllABSize(); }
+// A lookup that fails answers nothing, and the size last answered stands.
+Task<> Director::AskContentSize() {
+  std::string size = co_await Rovo_AssetBundleDownManager::CheckAllABSize();
+  if (!size.empty()) getAllABSize = std::move(size);
+}
 
 void Director::DeleteData() {
   ShowDataItem(false);
@@ -72,7 +76,8 @@ Task<> Director::Repair() {
 
 void Director::DeleteAllAB() {
   ShowDataItem(false);
-  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", getAllABSize);
+  const std::string size = getAllABSize.empty() ? "?" : getAllABSize;
+  const std::string text = Replace(Replace(Tr("loading", kDeleteContentText), "\n", "\n\n"), "{0}MB", size);
   Rovo_LoadAssetBundleManager::Instance().IsTouchFixData = true;
   const auto on_yes = [] {
     RemoveFolder(Rovo_AssetBundleSystem::Instance().NewCreatePath());

@@ -77,7 +77,7 @@ class Loading_GameDirectorController : public Component {
 
   bool has_error_ = false, is_start_ = false, is_blink_text_ = false;
   double blink_next_time_ = 0;
-  std::string getAllABSize;  // empty until the first answer
+  std::string getAllABSize;  // the size last answered; empty until one is
   Ref<Component> quit_question_;
 };
 

@@ -293,6 +293,39 @@ TEST_F(CanvasTest, OnlyTheLinkInATextIsTappable) {
   EXPECT_THAT(opened, ElementsAre("http://pigs.example/a"));
 }
 
+TEST_F(CanvasTest, EachLinkOfATextOpensItsOwnAddress) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> links;  // each tapped in its middle
+    std::vector<std::string> plain;  // each tapped in its middle, opening nothing
+  };
+  const Case cases[] = {
+      {"See http://a.example/x/y and http://b.example/z/w for more",
+       {"http://a.example/x/y", "http://b.example/z/w for more"},
+       {"See", "and"}},
+      {"Plan: http://pigs.example/big barn/plan b", {"http://pigs.example/big barn/plan b"}, {"Plan"}},
+      {"Read it at http://pigs.example/a", {"http://pigs.example/a"}, {"Read", "at"}},
+      {"No link here", {}, {"link"}},
+  };
+  Object& element = AddElement(Root(), "Text", {.size = {1800, 200}});
+  const auto text = element.Add<Text>();
+  std::vector<std::string> opened;
+  element.Add<TextLinks>(R"(http(s)?://([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?)")
+      ->on_click.Add(kForever, [&](const std::string& url) { opened.push_back(url); });
+  for (const Case& c : cases) {
+    text->SetText(c.text);
+    opened.clear();
+    const std::string_view all = c.text;
+    for (const auto& words : {c.plain, c.links}) {
+      for (const std::string& word : words) {
+        const int middle = static_cast<int>(all.find(word) + word.size() / 2);
+        Tap(*LocalToScreen(element, text->CaretRect(middle).Center()));
+      }
+    }
+    EXPECT_EQ(opened, c.links) << c.text;
+  }
+}
+
 TEST_F(CanvasTest, DrawsInOrderThroughMasksAndFades) {
   AddBox(Root(), {0, 0}, {1920, 1080}, kWhite);
   Object& window = AddElement(Root(), "Window", {.size = {400, 400}});

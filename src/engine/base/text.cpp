@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/log.h"
+
 namespace marl {
 namespace {
 
@@ -199,11 +201,26 @@ std::string_view FindPattern(std::string_view text, std::string_view pattern, si
   const auto rest = icu::UnicodeString::fromUTF8({text.data() + from, static_cast<int32_t>(text.size() - from)});
   icu::RegexMatcher matcher(icu::UnicodeString::fromUTF8({pattern.data(), static_cast<int32_t>(pattern.size())}), rest,
                             0, status);
-  if (U_FAILURE(status) || !matcher.find(status) || U_FAILURE(status)) return {};
+  if (U_FAILURE(status)) {
+    LogError("Bad pattern \"{}\"", pattern);
+    return {};
+  }
+  if (!matcher.find(status) || U_FAILURE(status)) return {};
+  const int32_t start = matcher.start(status);
+  int32_t end = matcher.end(status);
+  // A match may run on through spaces (a link's spaced path) into the start of another match (the next link): then
+  // the words from its first space on lie between the two, and the other match is found by the next search.
+  for (int32_t after_space = rest.indexOf(u' ', start + 1); after_space >= 0 && after_space < end;
+       after_space = rest.indexOf(u' ', after_space + 1)) {
+    if (matcher.lookingAt(after_space + 1, status) && U_SUCCESS(status)) {
+      end = rest.indexOf(u' ', start + 1);
+      break;
+    }
+  }
   // Back from UTF-16 positions to UTF-8 bytes.
   std::string before, match;
-  rest.tempSubStringBetween(0, matcher.start(status)).toUTF8String(before);
-  rest.tempSubStringBetween(matcher.start(status), matcher.end(status)).toUTF8String(match);
+  rest.tempSubStringBetween(0, start).toUTF8String(before);
+  rest.tempSubStringBetween(start, end).toUTF8String(match);
   return text.substr(from + before.size(), match.size());
 }
 

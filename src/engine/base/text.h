@@ -60,7 +60,8 @@ std::string FoldWidth(std::string_view text);  // full-width and half-width form
 // Empty, or nothing but white space of any script: no-break, ideographic and the other wide and narrow spaces too.
 bool IsWhiteSpaceOnly(std::string_view text);
 // The first match of the ICU regular expression `pattern` in `text` at or after byte `from`, as a view into `text`;
-// empty when there is none or the pattern does not compile.
+// empty when there is none or the pattern does not compile. A match that runs on through a space into a place where
+// the pattern matches again ends at its first space: two links in a text stay two, whatever the words between them.
 std::string_view FindPattern(std::string_view text, std::string_view pattern, size_t from = 0);
 
 // Addresses

@@ -1,10 +1,9 @@
 #include "engine/canvas/controls.h"
 
-#include <unicode/regex.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 
@@ -113,12 +112,13 @@ void TextLinks::LateUpdate() {
   text->links.clear();
   if (pattern.empty()) return;
 
-  UErrorCode status = U_ZERO_ERROR;
-  const auto plain = icu::UnicodeString::fromUTF8(text->PlainText());
-  icu::RegexMatcher matcher(icu::UnicodeString::fromUTF8(pattern), plain, 0, status);
-  if (U_FAILURE(status)) return LogError("Bad link pattern \"{}\"", pattern);
-  while (matcher.find(status))
-    text->links.push_back({plain.countChar32(0, matcher.start(status)), plain.countChar32(0, matcher.end(status))});
+  const std::string plain = text->PlainText();
+  const auto characters = [&](std::string_view before) { return static_cast<int>(DecodeUtf8(before).size()); };
+  for (std::string_view link = FindPattern(plain, pattern); !link.empty();
+       link = FindPattern(plain, pattern, link.data() + link.size() - plain.data())) {
+    const size_t start = link.data() - plain.data();
+    text->links.push_back({characters({plain.data(), start}), characters({plain.data(), start + link.size()})});
+  }
 }
 
 void TextLinks::Receive(PointerEvent, const UiPointer& pointer) {

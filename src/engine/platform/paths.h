@@ -10,7 +10,9 @@ namespace marl::paths {
 
 using Path = std::filesystem::path;
 
-// The player's own folders, each created when asked for (the first three with mode 0700).
+// The player's own folders, each created when asked for (the first three with mode 0700). Where they lie unless a data
+// folder is set (the game's --data, SetDataDir): then that folder is the first and holds the others as server/,
+// cache/ and pictures/.
 Path PersistentData();  // $XDG_DATA_HOME/marl/<edition>
 Path ServerData();      // $XDG_DATA_HOME/marl/server: the local game server's state
 Path Cache();           // $XDG_CACHE_HOME/marl/<edition>

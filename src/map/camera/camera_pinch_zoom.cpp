@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/input/gestures.h"
 #include "engine/scene/frame.h"
+#include "map/map_game_direction.h"
 #include "map/map_numbers.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
 
@@ -75,7 +76,7 @@ void CameraPinchZoom::Pan(Vec2 pixels) {
 }
 
 bool CameraPinchZoom::IsHeldStill() const {
-  return NewspaperCloseBut->ActiveSelf() || TutorialFocusController::Instance->IsShowing();
+  return Map_GameDirection::IsNewspaperOpen(*NewspaperCloseBut) || TutorialFocusController::Instance->IsShowing();
 }
 
 float CameraPinchZoom::ReferencePixels(float pixels, float screen_height) {

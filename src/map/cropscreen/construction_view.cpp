@@ -10,6 +10,8 @@
 namespace marl {
 namespace {
 
+// Each look at a site, and each advertisement that ends its work, starts a once-a-second refresh chain of its own, and
+// the chains pile up: none cancels another, and each ends at the first refresh that finds the shown site finished.
 constexpr char kRefresh[] = "BuildingUI_Update";
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr int kByCount = 1, kSwitched = 2, kOpensPlace = 3;  // ItemData::buytyp
 constexpr int kFarmSteps = 1, kSquareSteps = 2, kAuctionSteps = 3, kPastureSteps = 4, kStoreSteps = 6, kLastStep = 99;
 constexpr int kPastureRank = 3, kGrandStepRank = 5;
 // The numbers whose lock is the farm's step, before any other rule: the pasture's steps and its last (410) lie there,
-// and so does the pickaxe (500), which that check always lets through.
-constexpr int kWaitsForFarmFirst = item::kPastureFirst, kWaitsForFarmLast = 500;
+// and so does the pickaxe, which that check always lets through.
+constexpr int kWaitsForFarmFirst = item::kPastureFirst, kWaitsForFarmLast = item::kPickaxe;
 constexpr int kShipmentsForRank2 = 10, kKindsForRank3 = 25;
 constexpr char kAdPigletDateKey[] = "WatchAdPigletDate";
 constexpr int kAdPigletHours = 3;

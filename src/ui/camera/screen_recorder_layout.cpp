@@ -94,15 +94,16 @@ void BuildCameraMode(Object& overlay, Object& preview_canvas) {
   const auto square =
       TileButton(mode, "Btn_SquareFrame", kCancel, "features/square_frame", {"common", 1052}, Size(220, 180));
   recorder->column = {recorder->ScreenShots->object(), recorder->FullScreenShots->object(), square->object()};
-  // It stands clear of the bottom edge by a handle and its room, so that a frame's handles there pass under it.
+  // It stands clear of the bottom edge by a handle and its room, so that a frame's handles there pass under it. Each
+  // button keeps the size it was made with.
   recorder->place_column = [shutter = recorder->ScreenShots, whole = recorder->FullScreenShots, square](bool left) {
-    constexpr float kFoot = kHandle + kHandleGap, kTile = 180, kSpace = 20;
-    const auto at = [left](float side, float above, float width, float height) {
-      return left ? BottomLeft(side, above, width, height) : BottomRight(-side, above, width, height);
-    };
-    RectOf(square).Place(at(30, kFoot, 220, kTile));
-    RectOf(whole).Place(at(30, kFoot + kTile + kSpace, 220, kTile));
-    RectOf(shutter).Place(at(40, kFoot + 2 * (kTile + kSpace), 200, 200));
+    constexpr float kSpace = 20;
+    float above = kHandle + kHandleGap;
+    for (const auto& [button, side] : {std::pair{square, 30.f}, {whole, 30.f}, {shutter, 40.f}}) {
+      const Vec2 size = RectOf(button).GetPlacement().size;
+      RectOf(button).Place(left ? BottomLeft(side, above, size.x, size.y) : BottomRight(-side, above, size.x, size.y));
+      above += size.y + kSpace;
+    }
   };
   recorder->place_column(false);
   recorder->Custom_SquareModeBut = TwoState(square, recorder, &ScreenRecorder::ResetCamModeRoot);

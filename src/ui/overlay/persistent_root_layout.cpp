@@ -44,7 +44,9 @@ void BuildSceneCover(Object& root) {
 
 void BuildStatus(CommonUIManager& overlay) {
   // It ends short of where the event banner stands in the scenes that show both.
-  const auto status = Pill(overlay.LeftUI, "UserStatus", TopLeft(28, -24, 572, 104));
+  using namespace overlay_place;
+  const auto status =
+      Pill(overlay.LeftUI, "UserStatus", TopLeft(kStatusLeft, -kStatusTop, kStatusWidth, kStatusHeight));
   overlay.UserStatus = status->object();
   overlay.StatusButton = Tappable(status);
   overlay.UserRankingIcon = Named("Rank", Icon(status, {}, Left(10, 0, 96, 96)));

@@ -22,7 +22,7 @@ using namespace tutorial;
 constexpr char kCurrentKey[] = "tutorial";
 constexpr Vec2 kSpotlightStartSize{700, 700};
 constexpr float kSpotlightSeconds = 0.75f;
-constexpr int kPickaxe = 500, kAxe = 501, kFirstSeed = 2, kFirstSeedCount = 4;
+constexpr int kFirstSeed = 2, kFirstSeedCount = 4;
 // The guide says these from high on the left, where the balloon hides none of what they are about: the map's
 // buildings, signs, square land and plots, and the food drawer. The welcome stays low, below the farm that it shows.
 constexpr int kSaidFromAbove[] = {kFeeding,      kGoHunting,        kAuction,          kPlanting, kObstacles,
@@ -143,8 +143,8 @@ void TutorialManager::CheckMapTutorial() {
   };
   if (other.IsStartPlant() && ShowOnce(kPlanting, give_seeds)) return;
   const auto give_tools = [] {
-    GiveItem(kPickaxe, Common::TUTORIAL18_TSURUHASHI_NUM,
-             [] { GiveItem(kAxe, Common::TUTORIAL18_ONO_NUM, [] { ui::upcalls().FlyToSquare(); }); });
+    GiveItem(item::kPickaxe, Common::TUTORIAL18_TSURUHASHI_NUM,
+             [] { GiveItem(item::kAxe, Common::TUTORIAL18_ONO_NUM, [] { ui::upcalls().FlyToSquare(); }); });
   };
   if (Done(kPlanting) && ShowOnce(kObstacles, give_tools)) return;
 

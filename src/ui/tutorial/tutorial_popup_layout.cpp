@@ -1,3 +1,4 @@
+#include "ui/overlay/overlay_places.h"
 #include "ui/theme.h"
 #include "ui/tutorial/tutorial_popup_controller.h"
 
@@ -32,10 +33,10 @@ void RaiseBalloon(TutorialPopopController& tutorial) {
   RectOf(tutorial.popup).Place(theme::TopLeft(20, -10, 1560, 400));
 }
 
-// Just under the owner's status, whose pill ends 128 down, so that it shows: with room to spare for the reveal's
-// overshoot.
+// Just under the owner's status pill, so that it shows: with room to spare for the reveal's overshoot.
 void HangBalloonBelowStatus(TutorialPopopController& tutorial) {
-  RectOf(tutorial.popup).Place(theme::TopLeft(20, -140, 1560, 400));
+  constexpr float kOvershootRoom = 12;
+  RectOf(tutorial.popup).Place(theme::TopLeft(20, -(overlay_place::kStatusBottom + kOvershootRoom), 1560, 400));
 }
 
 }  // namespace marl
