@@ -1,5 +1,6 @@
 #include "pigs/hand_controller.h"
 #include "tests/pigs/stage_fixture.h"
+#include "tests/support/drawings.h"
 
 namespace marl {
 namespace {
@@ -264,6 +265,34 @@ TEST_F(StageTest, PettingEndsWhenTheFingerLiftsEarlyOrNeverMoves) {
     EXPECT_TRUE(pig->IsInvoking("PigLifeStates")) << held_seconds;
     EXPECT_FALSE(PigSystem_HandController::Instance->HandAnimator->object().ActiveSelf());
   }
+}
+
+// A hold counts the input's own time: on a machine that draws five times a second and falls behind real time, a
+// second's hold on a pig and then a stroke pets it, as at 60 frames a second, and does not carry it off.
+TEST_F(StageTest, AHoldAndAStrokePetAPigOnAMachineThatFallsBehind) {
+  Store().SetTutorial(tutorial::kFeeding, true);
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  pig->doIdle(true, 0);
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  std::vector<TimedInput> hold_and_stroke{{0.01, [=](double t) { input::FingerDown(1, on_pig, t); }}};
+  for (int move = 1; move <= 30; ++move) {
+    const Vec2 to = on_pig + Vec2(8.f * static_cast<float>(std::abs(move % 8 - 4)), 0);
+    hold_and_stroke.push_back({1 + move / 60.0, [=](double t) { input::FingerMove(1, to, t); }});
+  }
+  bool petted = false, carried = false;
+  for (const double end : {1.2, 1.4, 1.6}) {
+    hold_and_stroke.push_back({end - 0.001, [&](double) {
+                                 petted |= pig->isInLongTouch;
+                                 carried |= pig->isCatch;
+                               }});
+  }
+  std::ranges::sort(hold_and_stroke, {}, &TimedInput::time);
+  PlayDrawings(0.2, 6, 1.6, hold_and_stroke);
+  EXPECT_TRUE(petted);
+  EXPECT_FALSE(carried);
+  input::FingerUp(1, on_pig);
+  RunFor(1);
 }
 
 }  // namespace
