@@ -72,8 +72,9 @@ void RunMainLoop() {
     // behind, the game falls behind real time.
     const int frames = static_cast<int>(std::min<int64_t>(behind, kMostStepsADrawing - 1)) + 1;
     input::PlayInto(frames, now);
-    for (int step = frames - 1; step > 0; --step) RunFrame();
-    RunFrame(1 / 60.f, RenderFrame);
+    // A minimise played in one of them pauses the game at once.
+    for (int step = frames - 1; step > 0 && !Application::IsPaused(); --step) RunFrame();
+    if (!Application::IsPaused()) RunFrame(1 / 60.f, RenderFrame);
     ++drawings;
   }
 }

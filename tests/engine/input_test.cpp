@@ -282,6 +282,39 @@ TEST_F(InputTest, KeysBackAndAMinimiseKeepTheirOrderAgainstThePointer) {
   EXPECT_EQ(TakeNotes(), "pan cancelled");
 }
 
+// A held pointer is played late by its report gap and no more: after a stall of two seconds the frames catch up at
+// once. A key between two moves does not split a frame's movement, which stays one step. A restore that comes before
+// its minimise was played takes the pause back, and the pointers are still cancelled.
+TEST_F(InputTest, AHeldPointerIsNeverLaterThanItsLagAndAFramesMovementIsOneStep) {
+  int64_t last_frame = -1, steps_in_one_frame = 0;
+  pan->moved.Add(camera, [&](Vec2) {
+    steps_in_one_frame += last_frame == Time::FrameCount();
+    last_frame = Time::FrameCount();
+  });
+  std::vector<TimedInput> drag{{0, [](double t) { input::MouseDown(kLeft, kOnNothing, t); }}};
+  for (int move = 1; move <= 150; ++move) {
+    const Vec2 to = kOnNothing + Vec2(2.f * static_cast<float>(move), 0);
+    drag.push_back({move / 60.0, [to](double t) { input::MouseMove(to, t); }});
+    drag.push_back({(move + 0.5) / 60.0, [](double t) { input::PressKey(EditKey::kLeft, false, t); }});
+  }
+  PlayDrawings(20, 1, drag);
+  EXPECT_EQ(steps_in_one_frame, 0);
+  input::MouseMove(kOnNothing + Vec2(300, 0), 2.9);
+  input::PlayInto(6, 3);  // two seconds late
+  for (int frame = 0; frame < 6; ++frame) RunFrame();
+  EXPECT_GE(Touch::Now(), 3 - 0.05 - 1e-6);
+  EXPECT_EQ(Touch::PrimaryPosition(), kOnNothing + Vec2(300, 0));
+
+  Listen(pan->ended, "let go");
+  input::ReportPause(true, 3.01);
+  input::ReportPause(false);
+  input::PlayInto(6, 3.1);
+  for (int frame = 0; frame < 6; ++frame) RunFrame();
+  EXPECT_FALSE(Application::IsPaused());
+  EXPECT_EQ(Touch::Count(), 0);
+  EXPECT_EQ(TakeNotes(), "pan let go");
+}
+
 // Long presses and double taps count the input's own time, so on a machine that falls behind real time (six frames
 // standing for a drawing of a fifth of a second) a hold lasts as long as it did.
 TEST_F(InputTest, HoldsAndPausesLastAsLongOnAMachineThatFallsBehind) {

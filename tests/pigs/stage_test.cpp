@@ -5,6 +5,7 @@
 #include "pigs/particle_pool_manager.h"
 #include "pigs/pig_born_position_manager.h"
 #include "tests/pigs/stage_fixture.h"
+#include "tests/support/drawings.h"
 
 namespace marl {
 namespace {
@@ -81,6 +82,39 @@ TEST_F(StageTest, APanCountsPixelsOfTheWindow) {
     EXPECT_NEAR(before - pivot.LocalPosition().x, 100 * stage_.rig->PanSpeed * 1080 / height, 1e-3f) << height;
     input::FingerUp(1, {720, 300});
     for (int frame = 0; frame < 60; ++frame) RunFrame();
+  }
+}
+
+// However often the finger reports, with times of its own or without, and however often the window draws, a slow drag
+// and a fling pan the camera as far as the same drag reported every frame at 60 frames a second.
+TEST_F(StageTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
+  const Object& pivot = *stage_.rig->Pivot;
+  float way = 1;  // to and fro, to stay clear of the bounds
+  const auto pan = [&](Stroke stroke, double drawing_seconds, int frames) {
+    stroke.by *= (way = -way);
+    const float before = pivot.LocalPosition().x;
+    PlayDrawings(drawing_seconds, frames, stroke.seconds + stroke.hold + 1.5, stroke.Reports());
+    return std::abs(pivot.LocalPosition().x - before);
+  };
+  for (const Stroke& kind : {Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 1, .hold = 0.3},
+                             Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 0.1}}) {
+    const float every_frame = pan(kind, 1 / 60.0, 1);
+    ASSERT_GT(every_frame, 0.5f);
+    for (const double reports_a_second : {60.0, 50.0, 20.0, 125.0}) {
+      for (const bool timed : {true, false}) {
+        for (const int rate : {60, 30, 20, 12}) {
+          Stroke stroke = kind;
+          stroke.finger = static_cast<int64_t>(reports_a_second);
+          stroke.report_seconds = 1 / reports_a_second;
+          stroke.timed = timed;
+          // Reports without a time are given theirs by the pace of the drawings before, which a short stroke shows
+          // only roughly.
+          EXPECT_NEAR(pan(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, timed ? 0.05 : 0.25)
+              << (kind.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
+              << (timed ? "" : " without times") << ", at " << rate << " frames a second";
+        }
+      }
+    }
   }
 }
 

@@ -159,6 +159,8 @@ void MoveHeldTo(double time) {
 
 // ---- Playing an event
 
+void CancelPointers();
+
 void Down(const RawEvent& event) {
   if (state.held.contains(event.source) || (event.source.is_mouse && IsMouseHeld())) return;
   EndPinch();
@@ -175,7 +177,7 @@ void Up(const RawEvent& event) {
 }
 
 void Wheel(const RawEvent& event) {
-  if (!state.held.empty()) return;
+  if (event.kind != RawEvent::kWheel || !state.held.empty()) return;
   WheelPinch& pinch = state.pinch;
   if (pinch.ids.empty() && pinch.waiting == 0) {
     if (PointerCore::Scroll(event.position, event.notches)) return;
@@ -191,15 +193,15 @@ void Play(const RawEvent& event) {
     track.time = event.time;
     if (event.kind == RawEvent::kDown) track.pressed_at = event.position;
   }
-  if (event.kind == RawEvent::kMove) return;
-  // What comes between moves sees the held pointers where they were at its time; a release is also a last move.
+  if (event.kind == RawEvent::kAction) return event.action();
+  if (event.kind == RawEvent::kMove || event.kind == RawEvent::kWheel) return Wheel(event);
+  // A press or a release sees the held pointers where they were at its time; a release is also a last move. Nothing
+  // else splits a frame's movement, which is one step.
   MoveHeldTo(event.time);
   FlushMovements();
   if (event.kind == RawEvent::kDown) Down(event);
   if (event.kind == RawEvent::kUp) Up(event);
-  if (event.kind == RawEvent::kWheel) Wheel(event);
-  if (event.kind == RawEvent::kAction) event.action();
-  if (event.kind == RawEvent::kPause) Application::SetPaused(event.paused);
+  if (event.kind == RawEvent::kPause) event.paused ? Application::SetPaused(true) : CancelPointers();
 }
 
 // ---- The frame's time
@@ -212,8 +214,7 @@ double Lag() {
     wanted = std::max(wanted, state.tracks[DeviceOf(source)].Gap());
   }
   // In whole slices, so that a steady pointer's reports fall on the frames' times where the drawings keep time.
-  return wanted == 0 ? 0
-                     : std::min(std::ceil(wanted / state.slice - 1e-3) * state.slice, std::max(kMostLag, state.slice));
+  return wanted == 0 ? 0 : std::min(std::ceil(wanted / state.slice - 1e-3) * state.slice, kMostLag);
 }
 
 // The movement of a held pointer whose release is queued ends at the first of the reports, before the release, that
@@ -244,7 +245,9 @@ double FrameTime(double slice_end) {
   // (at once while it has not moved yet), and catch up by a quarter.
   double time = slice_end - lag;
   if (lag > 0) {
-    time = std::clamp(time, state.held_still ? previous : previous + state.slice / 2, previous + state.slice * 5 / 4);
+    // After a stall it catches up at once, so that it is never later than the lag.
+    time = std::clamp(time, state.held_still ? previous : previous + state.slice / 2,
+                      std::max(previous + state.slice * 5 / 4, slice_end - kMostLag));
   }
   time = std::clamp(time, previous, slice_end);
   if (const auto end = std::exchange(state.aligned_end, std::nullopt); end && *end > previous) return *end;
@@ -269,7 +272,7 @@ void Update() {
   const double until = announced ? state.now : std::numeric_limits<double>::infinity();
   // What a press creates or hands over gets the rest of its frame before the pointer goes on.
   bool just_pressed = PointerCore::BeginFrame();
-  while (!state.queue.empty() && state.queue.front().time <= until + kTimeTolerance &&
+  while (!state.queue.empty() && !Application::IsPaused() && state.queue.front().time <= until + kTimeTolerance &&
          (!just_pressed || state.queue.front().kind == RawEvent::kDown)) {
     const RawEvent event = std::move(state.queue.front());
     state.queue.pop_front();
@@ -287,13 +290,16 @@ const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
 
 // A minimised window never hears of the release: its pointers are cancelled, and what was queued after the minimise
 // plays on after the restore.
-[[maybe_unused]] const int pause_listener = Application::PauseChanged().Add(Owner(), [](bool paused) {
-  if (!paused) return;
+void CancelPointers() {
   state.held.clear();
   state.movements.clear();
   state.pinch = {};
   state.aligned_end.reset();
   Touch::CancelAll();
+}
+
+[[maybe_unused]] const int pause_listener = Application::PauseChanged().Add(Owner(), [](bool paused) {
+  if (paused) CancelPointers();
 });
 
 // ---- Queueing
@@ -354,10 +360,13 @@ void FingerMove(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kM
 void FingerUp(int64_t finger, Vec2 position, double time) { Queue(RawEvent::kUp, {false, finger}, position, time); }
 
 void ReportPause(bool paused, double time) {
-  const bool minimise_queued = std::ranges::any_of(
-      state.queue, [](const RawEvent& event) { return event.kind == RawEvent::kPause && event.paused; });
-  if (!paused && !minimise_queued) return Application::SetPaused(false);
-  Queue({.kind = RawEvent::kPause, .source = kLeftButton, .time = time, .paused = paused});
+  if (paused) return Queue({.kind = RawEvent::kPause, .source = kLeftButton, .time = time, .paused = true});
+  // A paused game plays no more input, so a restore is not queued: it takes back a minimise still queued, which then
+  // only cancels the pointers, as the window never tells of their release.
+  for (RawEvent& event : state.queue) {
+    if (event.kind == RawEvent::kPause) event.paused = false;
+  }
+  Application::SetPaused(false);
 }
 
 // The events of the drawing from `start` to `end` that came without a time happened, as far as anyone knows, evenly

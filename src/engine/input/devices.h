@@ -47,7 +47,8 @@ void PressKey(EditKey key, bool shift = false, double time = kUntimed);
 void PressBack(double time = kUntimed);
 
 // The window was minimised (pause) or restored. A minimise takes effect when the frames reach its time, after the
-// input before it; a restore at once, since a paused game runs no frames (unless a minimise is still queued).
+// input before it, and cancels all pointers; a restore at once, since a paused game plays no input. A restore before
+// its minimise was played leaves it only the cancelling.
 void ReportPause(bool paused, double time = kUntimed);
 
 // The next `frames` frames stand for consecutive slices of 1/60 s that end at `end`, as when a slow drawing is made up
