@@ -423,7 +423,7 @@ void TimeTheUntimed(double start, double end) {
       if (reports.pressed) track.untimed_reports = 0, track.untimed_span = 0;
       reports.pace = track.untimed_reports > 0 ? track.untimed_span / static_cast<double>(track.untimed_reports)
                                                : span / static_cast<double>(reports.count);
-      reports.last = std::isfinite(track.time) ? track.time : start;
+      reports.last = std::isfinite(track.last_report) ? track.last_report : start;
       track.untimed_reports += reports.count;
       track.untimed_span += span;
     }
