@@ -117,9 +117,8 @@ const Command expect_plane("expect-plane-distance", 1, 1, [](Driver&, const Word
 const Command shot_seconds("shot-seconds", 1, 1, [](Driver& driver, const Words& words) {
   if (!driver.WaitUntil([] { return static_cast<bool>(Hunt_UIManager::Instance); })) Fail("there is no hunt screen");
   Hunt_UIManager& screen = *Hunt_UIManager::Instance;
-  if (screen.RemainTime != screen.InitRemainTime) Fail("the clock has already run");
-  screen.RemainTime = screen.InitRemainTime = static_cast<float>(ParseDouble(words[0].text));
-  screen.UpdateTimeUI();
+  if (screen.RemainTime != screen.ShotSeconds()) Fail("the clock has already run");
+  screen.SetShotSeconds(static_cast<float>(ParseDouble(words[0].text)));
 });
 
 // watch-hunt-pigs SECONDS: a pig that walks or runs keeps on the move, and changes its pace no more often than its
