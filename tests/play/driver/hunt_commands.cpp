@@ -23,21 +23,26 @@ bool IsBowReady() {
   return bow && bow->IsEnabled() && !bow->Flying && !Touch::HitTest(Middle()).on_interface;
 }
 
-// Draws, brings the sight onto the point that `target` gives each frame, and lets go once that is `worth` it.
+// Draws, brings the sight onto the point that `target` gives, and lets go once that is `worth` it. As a player's, the
+// hand moves on what the last drawing showed: it looks at each drawing, and moves until the next as far as it would in
+// as many frames of 1/60 s.
 void Shoot(Driver& driver, const std::function<Vec3()>& target, const std::function<bool()>& worth) {
   if (!driver.WaitUntil(IsBowReady)) Fail("the bow is not ready");
   const AImControl& bow = *AImControl::Instance;
   driver.Press(Middle());
   const Vec2 sight = AwaitVisible(driver, {"Sight"}).rect.Center();
   const float close_enough = Screen::Height() / 150.f;
-  for (float seconds = 0;; seconds += kFrame) {
+  for (float seconds = 0;;) {
     if (seconds > 12) Fail("the sight never comes onto the target");
     const Vec2 off = Vec2(bow.mCamera->WorldToScreenPoint(target())) - sight;
     if (seconds > 0.1f && glm::length(off) < close_enough && worth()) break;
-    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f, 20.f);
-    driver.MoveTo([goal] { return goal; }, kFrame);
+    const int frames = driver.FramesToDrawing();
+    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f, 20.f * frames);
+    driver.MoveTo([goal] { return goal; }, kFrame * frames);
+    seconds += kFrame * frames;
   }
   driver.Release();
+  driver.Settle();
   if (!bow.Flying) Fail("no arrow flew");
 }
 
@@ -51,10 +56,12 @@ void ShootAPig(Driver& driver) {
   const AImControl& bow = *AImControl::Instance;
   Vec3 velocity{0};
   float steady_seconds = 0;
+  int64_t seen_at = driver.FramesRun();
   const auto ahead = [&] {
     const Vec3 before = std::exchange(velocity, pig->m_nav->Velocity()),
                body = pig->Get<Collider>()->WorldBounds().center;
-    steady_seconds = glm::distance(before, velocity) < 0.05f ? steady_seconds + kFrame : 0;
+    const auto frames = static_cast<float>(driver.FramesRun() - std::exchange(seen_at, driver.FramesRun()));
+    steady_seconds = glm::distance(before, velocity) < 0.05f ? steady_seconds + kFrame * frames : 0;
     return body + velocity * glm::distance(body, bow.object().Position()) / (bow.ShootSpeed * Time::kFixedDelta);
   };
   Shoot(driver, ahead,

@@ -174,13 +174,14 @@ Target AwaitVisible(Driver& driver, const Word& word) {
                    word.quoted || FindNamed(word.text).empty() ? "is not there" : "is off the screen"));
 }
 
-Vec2 AwaitTouchable(Driver& driver, const Word& word) {
+Vec2 AwaitTouchable(Driver& driver, const Word& word, bool or_where_seen) {
   // A finger waits for a sliding panel to settle, but does catch a walking pig.
   constexpr float kSettled = 1, kCatchable = 8;
   std::optional<Vec2> point, before;
   int looks = 0;
   const auto ready = [&] {
     before = std::exchange(point, FindTouchable(word));
+    if (or_where_seen && before && !point) point = before;
     return point && before && glm::distance(*point, *before) < (++looks < 20 ? kSettled : kCatchable);
   };
   if (driver.WaitUntil(ready)) return *point;
