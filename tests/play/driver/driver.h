@@ -50,8 +50,9 @@ class Driver {
   // drawing at a lower rate may not show.
   bool WaitUntilInAFrame(const std::function<bool()>& condition, float seconds = kPatience);
   int64_t FramesRun() const { return steps_run_; }
-  // Frames still to be given before the next drawing: 1 at 60.
+  // Frames still to be given before the next drawing, and from one drawing to the next: 1 at 60.
   int FramesToDrawing() const { return steps_a_drawing_ - static_cast<int>(steps_ % steps_a_drawing_); }
+  int FramesADrawing() const { return steps_a_drawing_; }
 
   // The one pointer, in pixels from the bottom left.
   void Press(Vec2 point);

@@ -60,15 +60,22 @@ const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
   marker.SetPosition(ground);
 });
 
-// park-pig NO X Z: it stands there until something happens to it.
+// park-pig NO X Z: it stands there until something happens to it. A pig that the scene puts back as a new one
+// meanwhile, as after a shipment that failed, is parked in its turn.
 const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
-  const Ref<PigSystem_PigController> pig = PigNo(words[0]);
-  pig->Yield();
-  pig->DeleteDotween();
-  pig->PlaceAt(Number(words[1]), Number(words[2]));
-  // The clip that was cut short asks for another tick as it ends.
-  for (int pass = 0; pass < 2; ++pass) {
-    if (!pig) Fail("the pig left the scene");
+  constexpr int kMostPasses = 10;
+  Ref<PigSystem_PigController> parked;
+  // The clip that was cut short asks for another tick as it ends, so a pig is parked for two passes.
+  for (int pass = 0, same = 0; same < 2; ++pass, ++same) {
+    if (pass == kMostPasses) Fail("the pig keeps being put back");
+    const Ref<PigSystem_PigController> pig = PigNo(words[0]);
+    if (pig.get() != parked.get()) {
+      pig->Yield();
+      pig->DeleteDotween();
+      pig->PlaceAt(Number(words[1]), Number(words[2]));
+      parked = pig;
+      same = 0;
+    }
     pig->doIdle(true, 0);
     driver.Wait(0.1f);
   }
@@ -80,15 +87,16 @@ const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
   driver.Wait(0.1f);
 });
 
-// squeeze-pig NO X Z, or squeeze-pig NO OBJECT: it is pushed there, or onto the object, as by other pigs, even where
-// it may not walk.
+// squeeze-pig NO X Z, or squeeze-pig NO OBJECT [AHEAD]: it is pushed there, or onto the object (or AHEAD in front of
+// it, in the way of a pig that runs), as by other pigs, even where it may not walk.
 const Command squeeze("squeeze-pig", 2, 3, [](Driver&, const Words& words) {
   const Ref<PigSystem_PigController> pig = PigNo(words[0]);
   Vec3 there(0, kPigGroundY, 0);
-  if (words.size() == 2) {
+  if (words.size() == 2 || !TryParseDouble(words[1].text)) {
     const Ref<Object> onto = FindObject(words[1].text);
     if (!onto) Fail("there is no " + words[1].text);
-    there = {onto->Position().x, kPigGroundY, onto->Position().z};
+    const Vec3 place = onto->Position() + (words.size() > 2 ? onto->Forward() * Number(words[2]) : Vec3(0));
+    there = {place.x, kPigGroundY, place.z};
   } else {
     there = {Number(words[1]), kPigGroundY, Number(words[2])};
   }

@@ -25,19 +25,30 @@ bool IsBowReady() {
 
 // Draws, brings the sight onto the point that `target` gives, and lets go once that is `worth` it. As a player's, the
 // hand moves on what the last drawing showed: it looks at each drawing, and moves until the next as far as it would in
-// as many frames of 1/60 s.
+// as many frames of 1/60 s, leading a moving target by the frames beyond the first.
 void Shoot(Driver& driver, const std::function<Vec3()>& target, const std::function<bool()>& worth) {
   if (!driver.WaitUntil(IsBowReady)) Fail("the bow is not ready");
   const AImControl& bow = *AImControl::Instance;
+  const Camera& camera = *bow.mCamera;
   driver.Press(Middle());
   const Vec2 sight = AwaitVisible(driver, {"Sight"}).rect.Center();
   const float close_enough = Screen::Height() / 150.f;
+  std::optional<Vec3> seen;  // where the target was at the last look, and when
+  int64_t seen_at = 0;
   for (float seconds = 0;;) {
     if (seconds > 12) Fail("the sight never comes onto the target");
-    const Vec2 off = Vec2(bow.mCamera->WorldToScreenPoint(target())) - sight;
+    const Vec3 aim_at = target();
+    const Vec2 at = Vec2(camera.WorldToScreenPoint(aim_at)), off = at - sight;
     if (seconds > 0.1f && glm::length(off) < close_enough && worth()) break;
     const int frames = driver.FramesToDrawing();
-    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f, 20.f * frames);
+    Vec2 lead(0);
+    if (seen && frames > 1 && driver.FramesRun() > seen_at) {
+      lead = (at - Vec2(camera.WorldToScreenPoint(*seen))) * static_cast<float>(frames - 1) /
+             static_cast<float>(driver.FramesRun() - seen_at);
+    }
+    seen = aim_at;
+    seen_at = driver.FramesRun();
+    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f + lead, 20.f * frames);
     driver.MoveTo([goal] { return goal; }, kFrame * frames);
     seconds += kFrame * frames;
   }

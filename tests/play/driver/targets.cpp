@@ -175,14 +175,21 @@ Target AwaitVisible(Driver& driver, const Word& word) {
 }
 
 Vec2 AwaitTouchable(Driver& driver, const Word& word, bool or_where_seen) {
-  // A finger waits for a sliding panel to settle, but does catch a walking pig.
+  // A finger waits for a sliding panel to settle, but does catch a walking pig. Drawings far apart may catch a bouncing
+  // panel twice in one place as it turns, so below 60 a second drawing must find it there too.
   constexpr float kSettled = 1, kCatchable = 8;
+  const int steady_looks = driver.FramesADrawing() > 1 ? 2 : 1;
   std::optional<Vec2> point, before;
-  int looks = 0;
+  int looks = 0, steady = 0;
   const auto ready = [&] {
     before = std::exchange(point, FindTouchable(word));
-    if (or_where_seen && before && !point) point = before;
-    return point && before && glm::distance(*point, *before) < (++looks < 20 ? kSettled : kCatchable);
+    if (or_where_seen && before && !point) {
+      point = before;
+      return true;
+    }
+    const bool still = point && before && glm::distance(*point, *before) < (++looks < 20 ? kSettled : kCatchable);
+    steady = still ? steady + 1 : 0;
+    return steady >= steady_looks;
   };
   if (driver.WaitUntil(ready)) return *point;
   const Target target = FindVisible(word).empty() ? AwaitVisible(driver, word) : FindVisible(word).front();
