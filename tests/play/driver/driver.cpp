@@ -144,7 +144,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
     // Each look sees a new drawing.
     Step();
     Step();
-    while (steps_run_ < steps_) Step();
+    Settle();
   }
   return true;
 }

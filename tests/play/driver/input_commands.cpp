@@ -175,7 +175,7 @@ const Command back("back", 0, 0, [](Driver& driver, const Words&) {
   driver.Wait(0.05f);
 });
 
-// As the window's minimise: after the input before it, which is not played first.
+// As the window's minimise: it comes after the input given before it, in the same drawing.
 const Command pause(
     "pause", 0, 0,
     [](Driver& driver, const Words&) {

@@ -28,8 +28,8 @@ bool IsTouchableAllOver(const Target& target);
 
 // These wait for their target, and fail with the reason.
 Target AwaitVisible(Driver& driver, const Word& word);
-// With `or_where_seen`, a target that is covered or gone by the next look is touched where it was last seen, as a
-// quick finger does.
+// With `or_where_seen`, below 60 drawings a second, a target that something else has come to cover by the next drawing
+// is touched where it was last seen, as a quick finger does; at 60 the finger sees every frame and waits.
 Vec2 AwaitTouchable(Driver& driver, const Word& word, bool or_where_seen = false);
 
 // The texts that an object and its descendants show, or with no object the whole screen; each on one line.
