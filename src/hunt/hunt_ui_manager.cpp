@@ -36,7 +36,7 @@ void Hunt_UIManager::ReturnToMenu() { ChangeScene::instance->Change(scene_name::
 
 void Hunt_UIManager::Awake() {
   Instance = this;
-  InitRemainTime = RemainTime;
+  init_remain_time_ = RemainTime;
   if (HuntGameDirector::IsPractice()) {
     OtherDataManager::GetInstance().CheckHuntPracticeResult(StoredBestStreak(), {}, true);
   }
@@ -110,8 +110,13 @@ void Hunt_UIManager::CountTime() {
   Invoke("CountTime", kTick, [this] { CountTime(); });
 }
 
+void Hunt_UIManager::SetShotSeconds(float seconds) {
+  RemainTime = init_remain_time_ = seconds;
+  UpdateTimeUI();
+}
+
 void Hunt_UIManager::RestartTimer() {
-  RemainTime = InitRemainTime;
+  RemainTime = init_remain_time_;
   CountTime();
   UpdateTimeUI();
 }

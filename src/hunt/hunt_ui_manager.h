@@ -33,9 +33,11 @@ class Hunt_UIManager : public Component {
   int HighestConsecCount = 0;
   bool LastChance = false;  // the extra arrow has been given
 
-  float RemainTime = 15;     // the scene may set another length before the screen wakes
-  float InitRemainTime = 0;  // RemainTime when the screen woke: every shot starts with it
-  void CountTime();          // one tick, which schedules the next
+  float RemainTime = 15;  // the scene may set another length before the screen wakes
+  // What every shot starts with: RemainTime when the screen woke, unless set again before the clock first runs.
+  float ShotSeconds() const { return init_remain_time_; }
+  void SetShotSeconds(float seconds);
+  void CountTime();  // one tick, which schedules the next
   void StopTimer() { CancelInvoke("CountTime"); }
   void RestartTimer();
   void UpdateTimeUI();
@@ -152,6 +154,7 @@ class Hunt_UIManager : public Component {
   void StartRealHunt();
 
   int remain_arrow_ = kQuiver, consec_count_ = 0;
+  float init_remain_time_ = 0;
   std::map<int, bool> is_mushroom_use_;
 };
 

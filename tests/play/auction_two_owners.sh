@@ -9,7 +9,7 @@ come_back=$'tap Start_Button\nwait-scene MapScene\nscene AuctionScene'
 
 play hazel <<END
 include setup/hunter.play
-include parts/exhibit_piglet.play
+include steps/exhibit_piglet.play
 expect-sql "$points" "49900"
 END
 

@@ -14,7 +14,7 @@ tap Passes
 type "20"
 tap Btn_SavePasses
 tap Btn_StartCycling
-repeat-without-growth 20 parts/cycle_scenes.play
+repeat-without-growth 20 steps/cycle_scenes.play
 tap Start_Button
 expect AutoChangeStatus "End20"
 wait-scene MapScene

@@ -34,7 +34,7 @@ birth() {
 sql "delete from pig_data where no > 2; update pig_data set place = 2, placeIn = '2030-03-04 08:00:00'"
 $to_map
 scene SquareScene
-include parts/pair_pigs.play
+include steps/pair_pigs.play
 tap Btn_Pair
 expect PairPlace0/Pig_1
 END
@@ -60,9 +60,9 @@ advertisement() {
 }
 # A new day brings its backups and its gift, a fourth bottle of drops.
 backup() {
-  play "$1" "05 09:05" <<<"$to_map"$'\ninclude parts/greet_new_day.play'
+  play "$1" "05 09:05" <<<"$to_map"$'\ninclude steps/greet_new_day.play'
   day=06 lead="expect Start_Button" finish=$'tap-if Btn_RewardOk 8\ntap-if Poster/Btn_Close 3'
-  steps=$to_map$'\nexpect Btn_RewardOk\n'$confirmed$'\ninclude parts/greet_new_day.play'
+  steps=$to_map$'\nexpect Btn_RewardOk\n'$confirmed$'\ninclude steps/greet_new_day.play'
   state="$(setting login_count), (select sum(itemNum) from item_data where itemNo = 20), $living"
   after="7|4|10"
 }

@@ -35,7 +35,9 @@ bool Shows(const Words& words) {
 
 // Time and scenes
 
-const Command wait("wait", 1, 1, [](Driver& driver, const Words& words) { driver.Wait(ParseDouble(words[0].text)); });
+const Command wait(
+    "wait", 1, 1, [](Driver& driver, const Words& words) { driver.Wait(ParseDouble(words[0].text)); },
+    Command::kGoesOn);
 const Command wait_scene("wait-scene", 1, 1,
                          [](Driver& driver, const Words& words) { AwaitScene(driver, words[0].text); });
 
@@ -44,7 +46,9 @@ const Command content_command("content", 0, 0, [](Driver&, const Words&) { Insta
 const Command scene("scene", 1, 1, [](Driver& driver, const Words& words) {
   if (words[0].text != "LoadingScene" && words[0].text != "IntroScene") InstallBakedContent();
   Scenes::Load(words[0].text);
+  // The load happens in the next frame, which must run before the old scene, or the same one, is looked at.
   driver.Step();
+  driver.Settle();
   driver.WaitUntil([&] { return IsSettledIn(words[0].text); }, 2);
 });
 
@@ -68,6 +72,15 @@ const Command expect("expect", 1, 2, [](Driver& driver, const Words& words) {
 const Command expect_no("expect-no", 1, 2, [](Driver& driver, const Words& words) {
   if (!driver.WaitUntil([&] { return !Shows(words); })) Fail("it is still on the screen");
 });
+
+// For what lasts a single frame: it shows in some frame, drawn or not.
+// It watches the frames that are still to be drawn, too.
+const Command expect_flash(
+    "expect-flash", 1, 2,
+    [](Driver& driver, const Words& words) {
+      if (!driver.WaitUntilInAFrame([&] { return Shows(words); })) Fail("it never came onto the screen");
+    },
+    Command::kGoesOn);
 
 const Command expect_never("expect-never", 1, 2, [](Driver& driver, const Words& words) {
   if (driver.WaitUntil([&] { return Shows(words); }, 1)) Fail("it is on the screen");

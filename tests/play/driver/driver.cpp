@@ -18,6 +18,7 @@ namespace {
 struct Definition {
   size_t least_words, most_words;
   std::function<void(Driver&, const Words&)> run;
+  Command::Kind kind;
 };
 
 std::map<std::string, Definition>& Definitions() {
@@ -28,8 +29,8 @@ std::map<std::string, Definition>& Definitions() {
 }  // namespace
 
 Command::Command(std::string name, size_t least_words, size_t most_words,
-                 std::function<void(Driver&, const Words&)> run) {
-  Definitions()[std::move(name)] = {least_words, most_words, std::move(run)};
+                 std::function<void(Driver&, const Words&)> run, Kind kind) {
+  Definitions()[std::move(name)] = {least_words, most_words, std::move(run), kind};
 }
 
 Driver::Driver() {
@@ -67,8 +68,9 @@ void Driver::RunLine(const std::string& line) {
   const auto command = Definitions().find(words.front().text);
   if (command == Definitions().end()) Fail("unknown command");
   words.erase(words.begin());
-  const auto& [least, most, run] = command->second;
+  const auto& [least, most, run, kind] = command->second;
   if (words.size() < least || words.size() > most) Fail(fmt::format("needs {} to {} arguments", least, most));
+  if (kind == Command::kLooks) Settle();
   run(*this, words);
 }
 
@@ -131,15 +133,37 @@ void Driver::Wait(float seconds) {
   for (long left = std::lround(seconds * 60); left > 0; --left) Step();
 }
 
+void Driver::Settle() {
+  while (steps_run_ < steps_) Step();
+}
+
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  Settle();
   for (const int64_t end = steps_ + std::lround(seconds * 60); !condition();) {
     if (steps_ >= end) return false;
     // Each look sees a new drawing.
     Step();
     Step();
-    while (steps_run_ < steps_) Step();
+    Settle();
   }
   return true;
+}
+
+bool Driver::WaitUntilInAFrame(const std::function<bool()>& condition, float seconds) {
+  bool held = false;
+  const auto outer = around_frame;
+  around_frame = [&](const Action& frame) {
+    outer ? outer(frame) : frame();
+    held = held || condition();
+  };
+  try {
+    WaitUntil([&] { return held || condition(); }, seconds);
+  } catch (...) {
+    around_frame = outer;
+    throw;
+  }
+  around_frame = outer;
+  return held || condition();
 }
 
 void Driver::Press(Vec2 point) {

@@ -42,7 +42,17 @@ class Driver {
   // Runs `arrange` with a drawing a step, for a set-up that must catch a state that lasts one frame.
   void FrameByFrame(const std::function<void()>& arrange);
   void Wait(float seconds);
+  // A look sees what the window shows: each first runs the frames up to the next drawing, so that the input given so
+  // far has been played.
+  void Settle();
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
+  // Whether `condition` holds after any frame within `seconds`, drawn or not: for what lasts a single frame, which a
+  // drawing at a lower rate may not show.
+  bool WaitUntilInAFrame(const std::function<bool()>& condition, float seconds = kPatience);
+  int64_t FramesRun() const { return steps_run_; }
+  // Frames still to be given before the next drawing, and from one drawing to the next: 1 at 60.
+  int FramesToDrawing() const { return steps_a_drawing_ - static_cast<int>(steps_ % steps_a_drawing_); }
+  int FramesADrawing() const { return steps_a_drawing_; }
 
   // The one pointer, in pixels from the bottom left.
   void Press(Vec2 point);
@@ -76,7 +86,12 @@ class Driver {
 
 // Declared at file scope, in any file of this folder. A command fails by throwing.
 struct Command {
-  Command(std::string name, size_t least_words, size_t most_words, std::function<void(Driver&, const Words&)> run);
+  // Most commands look at the game or arrange it, and so first let the input given so far be played, as a player
+  // sees the drawing that follows it before going on. Those that only give more input or let time pass go on at once,
+  // into the drawing still to come, so that a gesture keeps the timing that its lines give it.
+  enum Kind { kLooks, kGoesOn };
+  Command(std::string name, size_t least_words, size_t most_words, std::function<void(Driver&, const Words&)> run,
+          Kind kind = kLooks);
 };
 
 [[noreturn]] inline void Fail(const std::string& reason) { throw std::runtime_error(reason); }

@@ -16,10 +16,11 @@ namespace {
 
 float Number(const Word& word) { return static_cast<float>(ParseDouble(word.text)); }
 
-PigSystem_PigController& PigNo(const Word& word) {
-  const auto pig = PigSystem_Generate::Current->FindPig(ParseInt(word.text));
+// Held as a Ref, so that a pig that goes while a command waits fails the command rather than the driver.
+Ref<PigSystem_PigController> PigNo(const Word& word) {
+  auto pig = PigSystem_Generate::Current->FindPig(ParseInt(word.text));
   if (!pig) Fail("no such pig is in the scene");
-  return *pig;
+  return pig;
 }
 
 // spot NAME X Z [Y], or spot NAME OBJECT: a target for later touches, there or where the object is now.
@@ -59,46 +60,55 @@ const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
   marker.SetPosition(ground);
 });
 
-// park-pig NO X Z: it stands there until something happens to it.
+// park-pig NO X Z: it stands there until something happens to it. A pig that the scene puts back as a new one
+// meanwhile, as after a shipment that failed, is parked in its turn.
 const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
-  PigSystem_PigController& pig = PigNo(words[0]);
-  pig.Yield();
-  pig.DeleteDotween();
-  pig.PlaceAt(Number(words[1]), Number(words[2]));
-  // The clip that was cut short asks for another tick as it ends.
-  for (int pass = 0; pass < 2; ++pass) {
-    pig.doIdle(true, 0);
+  constexpr int kMostPasses = 10;
+  Ref<PigSystem_PigController> parked;
+  // The clip that was cut short asks for another tick as it ends, so a pig is parked for two passes.
+  for (int pass = 0, same = 0; same < 2; ++pass, ++same) {
+    if (pass == kMostPasses) Fail("the pig keeps being put back");
+    const Ref<PigSystem_PigController> pig = PigNo(words[0]);
+    if (pig.get() != parked.get()) {
+      pig->Yield();
+      pig->DeleteDotween();
+      pig->PlaceAt(Number(words[1]), Number(words[2]));
+      parked = pig;
+      same = 0;
+    }
+    pig->doIdle(true, 0);
     driver.Wait(0.1f);
   }
 });
 
 // walk-pig NO: it sets off on a walk of its own choosing.
 const Command walk("walk-pig", 1, 1, [](Driver& driver, const Words& words) {
-  PigNo(words[0]).doWalk();
+  PigNo(words[0])->doWalk();
   driver.Wait(0.1f);
 });
 
-// squeeze-pig NO X Z, or squeeze-pig NO OBJECT: it is pushed there, or onto the object, as by other pigs, even where
-// it may not walk.
+// squeeze-pig NO X Z, or squeeze-pig NO OBJECT [AHEAD]: it is pushed there, or onto the object (or AHEAD in front of
+// it, in the way of a pig that runs), as by other pigs, even where it may not walk.
 const Command squeeze("squeeze-pig", 2, 3, [](Driver&, const Words& words) {
-  PigSystem_PigController& pig = PigNo(words[0]);
+  const Ref<PigSystem_PigController> pig = PigNo(words[0]);
   Vec3 there(0, kPigGroundY, 0);
-  if (words.size() == 2) {
+  if (words.size() == 2 || !TryParseDouble(words[1].text)) {
     const Ref<Object> onto = FindObject(words[1].text);
     if (!onto) Fail("there is no " + words[1].text);
-    there = {onto->Position().x, kPigGroundY, onto->Position().z};
+    const Vec3 place = onto->Position() + (words.size() > 2 ? onto->Forward() * Number(words[2]) : Vec3(0));
+    there = {place.x, kPigGroundY, place.z};
   } else {
     there = {Number(words[1]), kPigGroundY, Number(words[2])};
   }
-  pig.PigNavMeshControl(false);
-  pig.object().SetPosition(there);
+  pig->PigNavMeshControl(false);
+  pig->object().SetPosition(there);
 });
 
 // expect-pig NO STATE, such as EAT or SWIPING
 const Command expect_pig("expect-pig", 2, 2, [](Driver& driver, const Words& words) {
-  const PigSystem_PigController& pig = PigNo(words[0]);
-  if (!driver.WaitUntil([&] { return StateName(pig.current_state) == words[1].text; })) {
-    Fail(fmt::format("the pig is in state {}", StateName(pig.current_state)));
+  const Ref<PigSystem_PigController> pig = PigNo(words[0]);
+  if (!driver.WaitUntil([&] { return pig && StateName(pig->current_state) == words[1].text; })) {
+    Fail(pig ? fmt::format("the pig is in state {}", StateName(pig->current_state)) : "the pig left the scene");
   }
 });
 
@@ -123,7 +133,7 @@ const Command expect_at("expect-at", 2, 5, [](Driver& driver, const Words& words
 // expect-seated NO DECORATION|none
 const Command expect_seated("expect-seated", 2, 2, [](Driver& driver, const Words& words) {
   const auto seat = [&]() -> std::string {
-    const PigSystem_PigController* pig = &PigNo(words[0]);
+    const PigSystem_PigController* pig = PigNo(words[0]).get();
     for (const auto& deco : Farm_DecoManager::Instance->GetDecoControl) {
       for (const auto& sitter : {deco->GetPigOnDeco, deco->UmbrellaLeft.pig, deco->UmbrellaRight.pig}) {
         if (sitter.get() == pig) return deco->object().name;

@@ -23,21 +23,37 @@ bool IsBowReady() {
   return bow && bow->IsEnabled() && !bow->Flying && !Touch::HitTest(Middle()).on_interface;
 }
 
-// Draws, brings the sight onto the point that `target` gives each frame, and lets go once that is `worth` it.
+// Draws, brings the sight onto the point that `target` gives, and lets go once that is `worth` it. As a player's, the
+// hand moves on what the last drawing showed: it looks at each drawing, and moves until the next as far as it would in
+// as many frames of 1/60 s, leading a moving target by the frames beyond the first.
 void Shoot(Driver& driver, const std::function<Vec3()>& target, const std::function<bool()>& worth) {
   if (!driver.WaitUntil(IsBowReady)) Fail("the bow is not ready");
   const AImControl& bow = *AImControl::Instance;
+  const Camera& camera = *bow.mCamera;
   driver.Press(Middle());
   const Vec2 sight = AwaitVisible(driver, {"Sight"}).rect.Center();
   const float close_enough = Screen::Height() / 150.f;
-  for (float seconds = 0;; seconds += kFrame) {
+  std::optional<Vec3> seen;  // where the target was at the last look, and when
+  int64_t seen_at = 0;
+  for (float seconds = 0;;) {
     if (seconds > 12) Fail("the sight never comes onto the target");
-    const Vec2 off = Vec2(bow.mCamera->WorldToScreenPoint(target())) - sight;
+    const Vec3 aim_at = target();
+    const Vec2 at = Vec2(camera.WorldToScreenPoint(aim_at)), off = at - sight;
     if (seconds > 0.1f && glm::length(off) < close_enough && worth()) break;
-    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f, 20.f);
-    driver.MoveTo([goal] { return goal; }, kFrame);
+    const int frames = driver.FramesToDrawing();
+    Vec2 lead(0);
+    if (seen && frames > 1 && driver.FramesRun() > seen_at) {
+      lead = (at - Vec2(camera.WorldToScreenPoint(*seen))) * static_cast<float>(frames - 1) /
+             static_cast<float>(driver.FramesRun() - seen_at);
+    }
+    seen = aim_at;
+    seen_at = driver.FramesRun();
+    const Vec2 goal = driver.PointerPosition() + MoveTowards(Vec2(0), off * 0.8f + lead, 20.f * frames);
+    driver.MoveTo([goal] { return goal; }, kFrame * frames);
+    seconds += kFrame * frames;
   }
   driver.Release();
+  driver.Settle();
   if (!bow.Flying) Fail("no arrow flew");
 }
 
@@ -51,10 +67,12 @@ void ShootAPig(Driver& driver) {
   const AImControl& bow = *AImControl::Instance;
   Vec3 velocity{0};
   float steady_seconds = 0;
+  int64_t seen_at = driver.FramesRun();
   const auto ahead = [&] {
     const Vec3 before = std::exchange(velocity, pig->m_nav->Velocity()),
                body = pig->Get<Collider>()->WorldBounds().center;
-    steady_seconds = glm::distance(before, velocity) < 0.05f ? steady_seconds + kFrame : 0;
+    const auto frames = static_cast<float>(driver.FramesRun() - std::exchange(seen_at, driver.FramesRun()));
+    steady_seconds = glm::distance(before, velocity) < 0.05f ? steady_seconds + kFrame * frames : 0;
     return body + velocity * glm::distance(body, bow.object().Position()) / (bow.ShootSpeed * Time::kFixedDelta);
   };
   Shoot(driver, ahead,
@@ -117,9 +135,8 @@ const Command expect_plane("expect-plane-distance", 1, 1, [](Driver&, const Word
 const Command shot_seconds("shot-seconds", 1, 1, [](Driver& driver, const Words& words) {
   if (!driver.WaitUntil([] { return static_cast<bool>(Hunt_UIManager::Instance); })) Fail("there is no hunt screen");
   Hunt_UIManager& screen = *Hunt_UIManager::Instance;
-  if (screen.RemainTime != screen.InitRemainTime) Fail("the clock has already run");
-  screen.RemainTime = screen.InitRemainTime = static_cast<float>(ParseDouble(words[0].text));
-  screen.UpdateTimeUI();
+  if (screen.RemainTime != screen.ShotSeconds()) Fail("the clock has already run");
+  screen.SetShotSeconds(static_cast<float>(ParseDouble(words[0].text)));
 });
 
 // watch-hunt-pigs SECONDS: a pig that walks or runs keeps on the move, and changes its pace no more often than its

@@ -16,8 +16,10 @@ void Tap(Driver& driver, Vec2 point) {
   driver.Release();
 }
 
+// A held finger sets off at once towards where the last drawing shows the target, and follows it on the way.
 void Move(Driver& driver, const Word& to, float seconds) {
-  Vec2 goal = AwaitVisible(driver, to).rect.Center();
+  const auto targets = FindVisible(to);
+  Vec2 goal = targets.empty() ? AwaitVisible(driver, to).rect.Center() : targets.front().rect.Center();
   const auto follow = [&] {
     const auto targets = FindVisible(to);
     return goal = targets.empty() ? goal : targets.front().rect.Center();
@@ -56,8 +58,9 @@ const Command double_tap("double-tap", 1, 1, [](Driver& driver, const Words& wor
 });
 
 const Command tap_if("tap-if", 1, 2, [](Driver& driver, const Words& words) {
+  // A drawing later it may already be covered, when it has come for no longer than a hasty finger takes.
   if (driver.WaitUntil([&] { return FindTouchable(words[0]).has_value(); }, Number(words, 1, 2))) {
-    Tap(driver, AwaitTouchable(driver, words[0]));
+    Tap(driver, AwaitTouchable(driver, words[0], true));
   }
 });
 
@@ -75,14 +78,18 @@ const Command tap_all("tap-all", 1, 1, [](Driver& driver, const Words& words) {
 
 const Command press("press", 1, 1,
                     [](Driver& driver, const Words& words) { driver.Press(AwaitTouchable(driver, words[0])); });
-const Command move("move", 1, 2,
-                   [](Driver& driver, const Words& words) { Move(driver, words[0], Number(words, 1, kMoveSeconds)); });
-const Command release("release", 0, 0, [](Driver& driver, const Words&) { driver.Release(); });
+const Command move(
+    "move", 1, 2, [](Driver& driver, const Words& words) { Move(driver, words[0], Number(words, 1, kMoveSeconds)); },
+    Command::kGoesOn);
+const Command release("release", 0, 0, [](Driver& driver, const Words&) { driver.Release(); }, Command::kGoesOn);
 
-const Command move_by("move-by", 2, 3, [](Driver& driver, const Words& words) {
-  const Vec2 goal = driver.PointerPosition() + Vec2(Number(words, 0, 0), -Number(words, 1, 0));
-  driver.MoveTo([goal] { return goal; }, Number(words, 2, kMoveSeconds));
-});
+const Command move_by(
+    "move-by", 2, 3,
+    [](Driver& driver, const Words& words) {
+      const Vec2 goal = driver.PointerPosition() + Vec2(Number(words, 0, 0), -Number(words, 1, 0));
+      driver.MoveTo([goal] { return goal; }, Number(words, 2, kMoveSeconds));
+    },
+    Command::kGoesOn);
 
 const Command drag("drag", 2, 3, [](Driver& driver, const Words& words) {
   driver.Press(AwaitTouchable(driver, words[0]));
@@ -109,13 +116,16 @@ const Command slide("slide", 3, 3, [](Driver& driver, const Words& words) {
 });
 
 // One of several fingers on a touch screen: `finger 2 down 700 400`, then `move` or `up` with a place.
-const Command finger("finger", 4, 4, [](Driver& driver, const Words& words) {
-  const std::string& what = words[1].text;
-  if (what != "down" && what != "move" && what != "up") Fail("a finger can go down, move or go up");
-  const auto send = what == "down" ? input::FingerDown : what == "move" ? input::FingerMove : input::FingerUp;
-  send(ParseInt(words[0].text), {Number(words, 2, 0), Screen::Height() - Number(words, 3, 0)}, input::kUntimed);
-  driver.Wait(0.05f);
-});
+const Command finger(
+    "finger", 4, 4,
+    [](Driver& driver, const Words& words) {
+      const std::string& what = words[1].text;
+      if (what != "down" && what != "move" && what != "up") Fail("a finger can go down, move or go up");
+      const auto send = what == "down" ? input::FingerDown : what == "move" ? input::FingerMove : input::FingerUp;
+      send(ParseInt(words[0].text), {Number(words, 2, 0), Screen::Height() - Number(words, 3, 0)}, input::kUntimed);
+      driver.Wait(0.05f);
+    },
+    Command::kGoesOn);
 
 const Command right_drag("right-drag", 2, 2, [](Driver& driver, const Words& words) {
   const Vec2 from = AwaitTouchable(driver, words[0]), to = AwaitVisible(driver, words[1]).rect.Center();
@@ -165,15 +175,21 @@ const Command back("back", 0, 0, [](Driver& driver, const Words&) {
   driver.Wait(0.05f);
 });
 
-// As the window's minimise: after the input before it.
-const Command pause("pause", 0, 0, [](Driver& driver, const Words&) {
-  input::ReportPause(true);
-  driver.WaitUntil(Application::IsPaused);
-});
-const Command resume("resume", 0, 0, [](Driver& driver, const Words&) {
-  input::ReportPause(false);
-  driver.Step();
-});
+// As the window's minimise: it comes after the input given before it, in the same drawing.
+const Command pause(
+    "pause", 0, 0,
+    [](Driver& driver, const Words&) {
+      input::ReportPause(true);
+      driver.WaitUntil(Application::IsPaused);
+    },
+    Command::kGoesOn);
+const Command resume(
+    "resume", 0, 0,
+    [](Driver& driver, const Words&) {
+      input::ReportPause(false);
+      driver.Step();
+    },
+    Command::kGoesOn);
 
 }  // namespace
 }  // namespace marl::drive

@@ -174,14 +174,36 @@ Target AwaitVisible(Driver& driver, const Word& word) {
                    word.quoted || FindNamed(word.text).empty() ? "is not there" : "is off the screen"));
 }
 
-Vec2 AwaitTouchable(Driver& driver, const Word& word) {
-  // A finger waits for a sliding panel to settle, but does catch a walking pig.
+namespace {
+
+// Something that is neither part of it nor holds it lies over the point where it was seen.
+bool IsCoveredAt(const Word& word, Vec2 point) {
+  const std::vector<Target> targets = FindVisible(word);
+  const Ref<Object> hit = Touch::HitTest(point).target;
+  return !targets.empty() && hit && std::ranges::none_of(targets, [&](const Target& target) {
+    return target.object && (hit->IsWithin(*target.object) || target.object->IsWithin(*hit));
+  });
+}
+
+}  // namespace
+
+Vec2 AwaitTouchable(Driver& driver, const Word& word, bool or_where_seen) {
+  // A finger waits for a sliding panel to settle, but does catch a walking pig. Drawings far apart may catch a bouncing
+  // panel twice in one place as it turns, so below 60 a second drawing must find it there too.
   constexpr float kSettled = 1, kCatchable = 8;
+  const bool far_apart = driver.FramesADrawing() > 1;
+  const int steady_looks = far_apart ? 2 : 1;
   std::optional<Vec2> point, before;
-  int looks = 0;
+  int looks = 0, steady = 0;
   const auto ready = [&] {
     before = std::exchange(point, FindTouchable(word));
-    return point && before && glm::distance(*point, *before) < (++looks < 20 ? kSettled : kCatchable);
+    if (or_where_seen && far_apart && before && !point && IsCoveredAt(word, *before)) {
+      point = before;
+      return true;
+    }
+    const bool still = point && before && glm::distance(*point, *before) < (++looks < 20 ? kSettled : kCatchable);
+    steady = still ? steady + 1 : 0;
+    return steady >= steady_looks;
   };
   if (driver.WaitUntil(ready)) return *point;
   const Target target = FindVisible(word).empty() ? AwaitVisible(driver, word) : FindVisible(word).front();
