@@ -244,6 +244,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   void Bounceanimation();
 
   int touchInt = 0;
+  double first_press_at_ = 0;  // Touch::Now()
   float upHight = 0, impactForce = 0;
   Tween look_, push_, bounce_;
 };

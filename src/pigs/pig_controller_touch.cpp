@@ -65,10 +65,15 @@ void Pig::TouchDownSelfPig(const Pointers& pointers) {
   if (is_pressed && !IsStationed()) PigSystem_FingerController::Instance->CheckTouchFinger(object());
 }
 
+// The window for the second press counts the input's own time, as a double tap's does, so that it is as long on a
+// machine that falls behind real time.
 void Pig::CameraModeLayer() {
-  if (touchInt++ != 1) return Invoke("CameraModeLayerTime", kDoublePressSeconds, [this] { touchInt = 0; });
+  if (touchInt == 1 && Touch::Now() - first_press_at_ > kDoublePressSeconds) touchInt = 0;
+  if (touchInt++ != 1) {
+    first_press_at_ = Touch::Now();
+    return;
+  }
   touchInt = 0;
-  CancelInvoke("CameraModeLayerTime");
   TwoTappedHandle();
 }
 

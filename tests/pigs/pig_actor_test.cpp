@@ -295,5 +295,27 @@ TEST_F(StageTest, AHoldAndAStrokePetAPigOnAMachineThatFallsBehind) {
   RunFor(1);
 }
 
+// The pig's own double press counts the input's own time too: at five drawings a second, two presses 0.45 s apart are
+// two presses, and two 0.2 s apart make it look at the camera.
+TEST_F(StageTest, APigsDoublePressLastsAsLongOnAMachineThatFallsBehind) {
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  for (const double apart : {0.2, 0.45}) {
+    pig->doIdle(true, 0);
+    std::vector<TimedInput> presses;
+    for (const double at : {0.01, 0.01 + apart}) {
+      presses.push_back({at, [=](double t) { input::FingerDown(1, on_pig, t); }});
+      presses.push_back({at + 0.05, [=](double t) { input::FingerUp(1, on_pig, t); }});
+    }
+    bool looked = false;
+    for (double at = 0.1; at < 1.2; at += 0.1) presses.push_back({at, [&](double) { looked |= pig->isLookCamera; }});
+    std::ranges::sort(presses, {}, &TimedInput::time);
+    PlayDrawings(0.2, 6, 1.2, presses);
+    EXPECT_EQ(looked, apart < 0.3) << apart;
+    RunFor(3);
+  }
+}
+
 }  // namespace
 }  // namespace marl
