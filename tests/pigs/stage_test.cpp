@@ -107,9 +107,7 @@ TEST_F(StageTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
           stroke.finger = static_cast<int64_t>(reports_a_second);
           stroke.report_seconds = 1 / reports_a_second;
           stroke.timed = timed;
-          // Reports without a time are given theirs by the pace of the drawings before, which a short stroke shows
-          // only roughly.
-          EXPECT_NEAR(pan(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, timed ? 0.05 : 0.25)
+          EXPECT_NEAR(pan(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, 0.05)
               << (kind.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
               << (timed ? "" : " without times") << ", at " << rate << " frames a second";
         }

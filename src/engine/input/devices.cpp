@@ -400,11 +400,12 @@ void TimeTheUntimed(double start, double end) {
         if (event.kind == RawEvent::kDown) reports = {.pressed = true};
         reports.count += moves(event, reports);
       } else {
-        if (event.kind == RawEvent::kDown) reports.last = start - reports.pace;
         if (moves(event, reports)) {
           const double latest =
               end - span * static_cast<double>(reports.count - ++reports.placed) / static_cast<double>(reports.count);
-          reports.last = std::clamp(reports.last + reports.pace, start, latest);
+          // A press comes as late as the reports after it let it, so that they follow at the pace of the drawings.
+          reports.last =
+              event.kind == RawEvent::kDown ? latest : std::clamp(reports.last + reports.pace, start, latest);
         }
         event.time = reports.last;
         if (event.kind != RawEvent::kMove)
