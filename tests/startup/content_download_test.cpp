@@ -12,6 +12,7 @@
 #include "gamestate/scene_names.h"
 #include "gamestate/upcalls.h"
 #include "server/game_server.h"
+#include "tests/startup/local_server_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace marl {
@@ -42,21 +43,17 @@ struct WillingScreen : DownloadScreen {
   bool opened = false;
 };
 
-class ContentDownload : public testing::Test, gamestate::Upcalls {
+class ContentDownload : public LocalServerTest, gamestate::Upcalls {
  protected:
   void SetUp() override {
-    datastore::UseDataDir(TestScratchDir() / "device");
-    SetSetting("game_server_url", server_.Url());
-    http::SetLockstep(true);
+    LocalServerTest::SetUp();
     gamestate::SetUpcalls(this);
     Object& object = Object::Create("Download");
     (manager_ = object.Add<Rovo_AssetBundleDownManager>())->screen = screen_ = object.Add<WillingScreen>();
     Pass();
   }
   void TearDown() override {
-    Application::Shutdown();
-    http::CancelAll();
-    ResetSingletons();
+    LocalServerTest::TearDown();
     gamestate::SetUpcalls(nullptr);
   }
   void ShowError(int code, Action) override { errors_.push_back(code); }
@@ -76,9 +73,6 @@ class ContentDownload : public testing::Test, gamestate::Upcalls {
   static fs::path Decoded() { return Rovo_AssetBundleSystem::Instance().NewDecryptorPath(); }
   static fs::path Package() { return paths::Packaged() / "default_ab" / "android"; }
 
-  GameServer server_{
-      {.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
-  http::Recorder requests_;
   Ref<Rovo_AssetBundleDownManager> manager_;
   Ref<WillingScreen> screen_;
   std::vector<int> errors_;

@@ -10,6 +10,7 @@
 #include "server/game_server.h"
 #include "startup/loading_game_director_controller.h"
 #include "startup/startup_scenes.h"
+#include "tests/startup/local_server_fixture.h"
 #include "tests/support/test_support.h"
 #include "ui/overlay/common_ui_manager.h"
 #include "ui/popups/message_popups.h"
@@ -23,22 +24,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 // The title's data popup, with the content's size file answered as each test says.
-class LoadingDataPopup : public testing::Test {
+class LoadingDataPopup : public LocalServerTest {
  protected:
   void SetUp() override {
-    datastore::UseDataDir(TestScratchDir() / "device");
-    SetSetting("game_server_url", server_.Url());
-    http::SetLockstep(true);
+    LocalServerTest::SetUp();
     BuildPersistentRoot();
     Scenes::Register(scene_name::kLoading, BuildLoadingScene);
     Scenes::Load(scene_name::kLoading);
     Pass();
     director_ = FindComponent<Loading_GameDirectorController>();
-  }
-  void TearDown() override {
-    Application::Shutdown();
-    http::CancelAll();
-    ResetSingletons();
   }
   static void Pass() {
     for (int frame = 0; frame < 100; ++frame) {
@@ -62,9 +56,6 @@ class LoadingDataPopup : public testing::Test {
     return text;
   }
 
-  GameServer server_{
-      {.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
-  http::Recorder requests_;
   Ref<Loading_GameDirectorController> director_;
 };
 

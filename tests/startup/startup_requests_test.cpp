@@ -11,6 +11,7 @@
 #include "gamestate/other_data_manager.h"
 #include "server/game_server.h"
 #include "startup/loading_migration_popup_controller.h"
+#include "tests/startup/local_server_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace marl::startup {
@@ -20,18 +21,12 @@ using datastore::RunUserSql;
 using gamestate::Store;
 using http::Verdict;
 
-class StartUp : public testing::Test {
+class StartUp : public LocalServerTest {
  protected:
   void SetUp() override {
-    datastore::UseDataDir(TestScratchDir() / "device");
-    SetSetting("game_server_url", server_.Url());
-    http::SetLockstep(true);
+    LocalServerTest::SetUp();
     ASSERT_EQ(Finish(RegisterOwner("Hazel")), 0);
     ASSERT_EQ(Finish(InstallMasterFile(MasterFile::kData)), 0);
-  }
-  void TearDown() override {
-    Application::Shutdown();
-    ResetSingletons();
   }
 
   static int Finish(Task<int> task) {
@@ -42,10 +37,6 @@ class StartUp : public testing::Test {
     return task.Result();
   }
   std::string Sent(const std::string& field) { return requests_.Take().back().Field(field); }
-
-  GameServer server_{
-      {.data_dir = TestScratchDir() / "server", .content_dir = paths::ServerContent(), .neighbours = false}};
-  http::Recorder requests_;
 };
 
 TEST_F(StartUp, VersionsCompareAsDecimals) {
