@@ -42,7 +42,7 @@ Ref<Camera> BuildCamera() {
   control->theCamera = camera;
   control->OffsetCameraJump = 0.3f;
   control->test_offset = back;
-  control->test2 = {0.75f, 0, -2.4f};
+  control->test2 = Vec3(0.75f, 0, -2.4f) + back;  // where the camera looks down on the mailbox
 
   Object& edges = Object::Create("Edges");
   edges.layer = kEdgeLayer;

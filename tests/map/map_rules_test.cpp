@@ -247,5 +247,33 @@ TEST_F(MapCameraStage, AFlightBrokenOffByADragIsOver) {
   input::MouseUp(input::MouseButton::kLeft, kFrom + Vec2(30, 0));
 }
 
+// A flight does not stop the one before it: where both drive the camera the later wins, and the earlier still ends.
+// Sent home from close in and then, before the size has passed 2.5, to a target, the camera ends at the target
+// zoomed out to 5, for the flight to a target never zooms out itself.
+TEST_F(MapCameraStage, ANewFlightLetsTheRunningOneFinish) {
+  zoom->test_offset = {0, 0, -1};
+  zoom->object().SetPosition(kHome + Vec3(3, 0, 0));
+  zoom->theCamera->orthographic_size = 2;
+  zoom->TargetBack(true);
+  RunFrame();
+  ASSERT_LT(zoom->theCamera->orthographic_size, 2.5f);
+  zoom->TargetZoom(2.5f, kHome + Vec3(0, 4, 0));
+  RunFor(1);
+  EXPECT_NEAR(glm::distance(zoom->object().Position(), kHome + Vec3(0, 4, -1)), 0, 1e-4f);
+  EXPECT_FLOAT_EQ(zoom->theCamera->orthographic_size, 5);
+  EXPECT_TRUE(zoom->ZoomBack);
+  EXPECT_FALSE(zoom->ZoomAnimationing);
+}
+
+// The duck's slow zoom goes to its own point, which is a place for the camera and takes no target's offset.
+TEST_F(MapCameraStage, TheSlowZoomGoesStraightToItsPoint) {
+  zoom->test_offset = {0, 0, -1};
+  zoom->test2 = kHome + Vec3(-3, 2, 0);
+  zoom->ZoomIn();
+  RunFor(3.1f);
+  EXPECT_NEAR(glm::distance(zoom->object().Position(), zoom->test2), 0, 1e-4f);
+  EXPECT_FLOAT_EQ(zoom->theCamera->orthographic_size, 2);
+}
+
 }  // namespace
 }  // namespace marl

@@ -116,7 +116,6 @@ void CameraPinchZoom::LateUpdate() {
 }
 
 void CameraPinchZoom::TargetZoom(float ZoomGoal, Vec3 Goal) {
-  StopFlight();
   ZoomAnimationing = true;
   ZoomBack = false;
   TweenMove(object(), Goal + test_offset, kFlightSeconds).SetId(kMove).OnComplete([this] { ZoomAnimationing = false; });
@@ -125,15 +124,13 @@ void CameraPinchZoom::TargetZoom(float ZoomGoal, Vec3 Goal) {
 
 void CameraPinchZoom::TargetBack(bool forceback) {
   if (!forceback && ZoomBack) return;
-  StopFlight();
   TweenSize(map::kHomeZoom, kFlightSeconds);
   TweenMove(object(), ori_pos, kFlightSeconds).SetId(kMove).OnComplete([this] { ZoomBack = true; });
 }
 
 void CameraPinchZoom::ZoomIn() {
-  StopFlight();
   TweenSize(2, 3);
-  TweenMove(object(), test2 + test_offset, 2).SetId(kMove);
+  TweenMove(object(), test2, 2).SetId(kMove);
 }
 
 bool CameraPinchZoom::IsFlying() { return IsTweeningId(kMove); }

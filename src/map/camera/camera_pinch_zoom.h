@@ -12,7 +12,8 @@ class CameraPinchZoom : public Component {
  public:
   static inline Ref<CameraPinchZoom> instance;
 
-  // Flights. A pinch or a drag ends them; one to a target never zooms out.
+  // Flights. A pinch or a drag ends them, a new flight does not: where two drive the camera the later wins, and the
+  // earlier still ends in its time. One to a target never zooms out.
   void TargetZoom(float ZoomGoal, Vec3 Goal);
   void TargetBack(bool forceback);
   void ZoomIn();
@@ -45,7 +46,7 @@ class CameraPinchZoom : public Component {
   float JumpBackLerpValue = 0.15f;
   float MoveCamSpeed = 0.5f, SpeedInertia = 0.2f;
   Vec3 test_offset{0};  // from a target to the camera
-  Vec3 test2{0};        // the target of ZoomIn
+  Vec3 test2{0};        // where ZoomIn takes the camera itself
 
   bool E = false, W = false, N = false, S = false;  // that edge is in view
   bool ZoomBack = true, ZoomAnimationing = false;
