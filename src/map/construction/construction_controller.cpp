@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
+#include "ui/ads/ad_manager.h"
 
 namespace marl {
 namespace {
@@ -35,6 +36,13 @@ bool ConstructionController::ComesAsGift() const {
 }
 
 bool ConstructionController::KeepsDrag() const { return Map_UImanager::Instance->Sickle->ActiveSelf(); }
+
+// Only the site's own tap asks whether an advertisement could end the work; a hint floor's or the square's does not,
+// and the view's refresh leaves the button as the tap set it.
+void ConstructionController::OnTap() {
+  Map_UImanager::Instance->BuildingBut.button->SetInteractable(Ads().IsReady());
+  BeTap();
+}
 
 void ConstructionController::BeTap() {
   Map_UImanager& screen = *Map_UImanager::Instance;

@@ -30,7 +30,7 @@ class ConstructionController : public MapTouchable {
   Ref<ParticleSystem> Shine, Burst;
 
  private:
-  void OnTap() override { BeTap(); }
+  void OnTap() override;
   bool KeepsDrag() const override;
   Task<> AwaitCompleteDate();
   void ShineingBuilding();

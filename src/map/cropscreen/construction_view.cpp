@@ -31,7 +31,6 @@ void Map_UImanager::BuildingUI_Update() {
   const int left = TempConstructionController->SecondsLeft();
   building_is_ready_ = TempConstructionController->building_data.isComplete || left < 1;
   BuildingBut.show_ad_icon(!building_is_ready_);
-  BuildingBut.button->SetInteractable(building_is_ready_ || Ads().IsReady());
   BuildingBut.caption->SetText(Tr("map", building_is_ready_ ? map::text::kComplete : map::text::kAdFinishes));
   BuildingStatusText->SetText(building_is_ready_ ? "" : Tr("map", map::text::kBuilding));
   BuildingTimeText->SetText(building_is_ready_ ? "00:00" : ReturnHHMMSS(left));
