@@ -164,6 +164,8 @@ void Rovo_CameraController::ReleasedEvent() {
     if (is_outside) {
       move = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed);
     } else if (is_panning) {
+      // A pan may head one unit past the bounds; gliding on there would leave the view outside them until the next
+      // touch.
       move = TweenLocalMove(*Pivot, axis, bounds.Clamp(savePosition)[i], DelayDeleteSpeed);
     }
   };

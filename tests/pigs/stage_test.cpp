@@ -135,6 +135,26 @@ TEST_F(StageTest, ALetGoPanSettlesOverASecond) {
   EXPECT_NEAR(pivot.LocalPosition().x, heading, 1e-4f);
 }
 
+// Let go while a pan still heads past the bounds, the camera glides only as far as the bound, and stays there.
+TEST_F(StageTest, ALetGoPanHeadingPastTheBoundsSettlesOnThem) {
+  Rovo_CameraController& rig = *stage_.rig;
+  rig.DelaySpeed = 0.5f;  // a slow pan, so that it is still on its way, and inside, when let go
+  Vec3 start = rig.Pivot->LocalPosition();
+  start.x = director_->pen.MinX + 1;
+  rig.Pivot->SetLocalPosition(start);
+  input::FingerDown(1, {600, 300});
+  input::FingerMove(1, {620, 300});
+  RunFrame();
+  // 80 pixels more head for about 0.65 beyond the bound.
+  input::FingerMove(1, {700, 300});
+  RunFrame();
+  input::FingerUp(1, {700, 300});
+  RunFrame();
+  ASSERT_GT(rig.Pivot->LocalPosition().x, director_->pen.MinX);
+  RunFor(1.5f);
+  EXPECT_NEAR(rig.Pivot->LocalPosition().x, director_->pen.MinX, 1e-4f);
+}
+
 TEST_F(StageTest, ATreeBeforeTheCameraFadesAndComesBack) {
   const Object& eye = stage_.rig->Cam->object();
   Object& tree = SeasonTree(*stage_.scenery, {0, 0, eye.Position().z + 5}, 1.3f);
