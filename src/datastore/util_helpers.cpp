@@ -39,6 +39,6 @@ std::map<int, std::string> Util::GetTextArray(const std::string& filename) {
 
 std::string Util::GetBuildVersion() { return Common::APP_VERSION; }
 
-std::string_view Util::FindLink(std::string_view text, size_t from) { return FindPattern(text, RegexURL, from); }
+PatternMatch Util::FindLink(std::string_view text, size_t from) { return FindPattern(text, RegexURL, from); }
 
 }  // namespace marl

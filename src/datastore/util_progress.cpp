@@ -35,11 +35,13 @@ StringMap LastNotice(const DataRows& rows) {
 
 std::string WithLineBreaksOutsideLinks(std::string_view text) {
   std::string result;
-  for (auto link = Util::FindLink(text); !link.empty(); link = Util::FindLink(text)) {
-    const size_t start = link.data() - text.data();
+  for (auto link = Util::FindLink(text); !link.match.empty(); link = Util::FindLink(text)) {
+    const size_t start = link.match.data() - text.data();
     result += WithLineBreaks(text.substr(0, start));
-    result += link;
-    text.remove_prefix(start + link.size());
+    // Past a link ended short of the next one, the words that the pattern took keep their slashes: the screen finds
+    // its links in this text, and a line break there would end the link at that line, not where it ends here.
+    result += link.reach;
+    text.remove_prefix(start + link.reach.size());
   }
   return result + WithLineBreaks(text);
 }

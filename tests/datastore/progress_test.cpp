@@ -53,14 +53,29 @@ TEST_F(Progress, SlashesBreakANoticeOnlyOutsideLinks) {
       {"See http://a.example/x/y and http://b.example/z/w for more",
        "See http://a.example/x/y and http://b.example/z/w for more"},
       {"http://a.example/a b/c d/e", "http://a.example/a b/c d/e"},
+      {"http://a.example/big barn/plan and http://b.example/z/w",
+       "http://a.example/big barn/plan and http://b.example/z/w"},
+      {"http://a.example/a b/c\nhttp://b.example/d/e", "http://a.example/a b/c\nhttp://b.example/d/e"},
+      {"http://a.example/x 次はhttp://b.example/y/z", "http://a.example/x 次はhttp://b.example/y/z"},
+      {"http://a.example/x/http://b.example/y/z, or/not", "http://a.example/x/http://b.example/y/z, or\nnot"},
       {"日本 http://a.example/x、次/b", "日本 http://a.example/x、次\nb"},
       {"http://a.example./next", "http://a.example.\nnext"},
       {"http://", "http:\n\n"},
   };
+  // The screen finds its links in the text shown: they must be the links of the text stored.
+  const auto links = [](std::string_view text) {
+    std::vector<std::string_view> found;
+    for (auto link = Util::FindLink(text).match; !link.empty();
+         link = Util::FindLink(text, link.data() + link.size() - text.data()).match)
+      found.push_back(link);
+    return found;
+  };
   int no = 0;
   for (const auto& [stored, shown] : cases) {
     util().RegNoticeData(1, ++no, "", stored, 0);
-    EXPECT_EQ(util().GetNoticeDataList().at(0).at("comment"), shown);
+    const std::string comment = util().GetNoticeDataList().at(0).at("comment");
+    EXPECT_EQ(comment, shown);
+    EXPECT_EQ(links(comment), links(stored)) << stored;
   }
 }
 

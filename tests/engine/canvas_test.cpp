@@ -306,6 +306,16 @@ TEST_F(CanvasTest, EachLinkOfATextOpensItsOwnAddress) {
       {"Plan: http://pigs.example/big barn/plan b", {"http://pigs.example/big barn/plan b"}, {"Plan"}},
       {"Read it at http://pigs.example/a", {"http://pigs.example/a"}, {"Read", "at"}},
       {"No link here", {}, {"link"}},
+      // A spaced link that runs on into another ends at its first space, as the notice that was stored for it says.
+      {"Plan: http://a.example/big barn/plan and http://b.example/z",
+       {"http://a.example/big", "http://b.example/z"},
+       {"barn/plan", "and"}},
+      {"Plan: http://a.example/big barn\nplan and http://b.example/z",
+       {"http://a.example/big barn", "http://b.example/z"},
+       {"plan", "and"}},
+      // A link right after a letter or a slash.
+      {"http://a.example/x 次はhttp://b.example/y", {"http://a.example/x", "http://b.example/y"}, {"次は"}},
+      {"http://a.example/x/http://b.example/y", {"http://a.example/x/", "http://b.example/y"}, {}},
   };
   Object& element = AddElement(Root(), "Text", {.size = {1800, 200}});
   const auto text = element.Add<Text>();
@@ -318,7 +328,8 @@ TEST_F(CanvasTest, EachLinkOfATextOpensItsOwnAddress) {
     const std::string_view all = c.text;
     for (const auto& words : {c.plain, c.links}) {
       for (const std::string& word : words) {
-        const int middle = static_cast<int>(all.find(word) + word.size() / 2);
+        const auto characters = [](std::string_view part) { return static_cast<int>(DecodeUtf8(part).size()); };
+        const int middle = characters(all.substr(0, all.find(word))) + characters(word) / 2;
         Tap(*LocalToScreen(element, text->CaretRect(middle).Center()));
       }
     }

@@ -195,7 +195,7 @@ std::string UrlDecode(std::string_view text) {
   return decoded;
 }
 
-std::string_view FindPattern(std::string_view text, std::string_view pattern, size_t from) {
+PatternMatch FindPattern(std::string_view text, std::string_view pattern, size_t from) {
   if (from > text.size()) return {};
   UErrorCode status = U_ZERO_ERROR;
   const auto rest = icu::UnicodeString::fromUTF8({text.data() + from, static_cast<int32_t>(text.size() - from)});
@@ -207,21 +207,28 @@ std::string_view FindPattern(std::string_view text, std::string_view pattern, si
   }
   if (!matcher.find(status) || U_FAILURE(status)) return {};
   const int32_t start = matcher.start(status);
-  int32_t end = matcher.end(status);
-  // A match may run on through spaces (a link's spaced path) into the start of another match (the next link): then
-  // the words from its first space on lie between the two, and the other match is found by the next search.
-  for (int32_t after_space = rest.indexOf(u' ', start + 1); after_space >= 0 && after_space < end;
-       after_space = rest.indexOf(u' ', after_space + 1)) {
-    if (matcher.lookingAt(after_space + 1, status) && U_SUCCESS(status)) {
-      end = rest.indexOf(u' ', start + 1);
+  const int32_t greedy_end = matcher.end(status);
+  int32_t end = greedy_end, reach = greedy_end;
+  // A match may run on, through a link's spaced path or straight on from a letter or a slash, into the start of
+  // another that goes on past it: the next link. Then the words from its first space on lie between the two.
+  for (int32_t at = start + 1; at < greedy_end && matcher.find(at, status) && U_SUCCESS(status);
+       at = matcher.start(status) + 1) {
+    if (matcher.start(status) >= greedy_end) break;
+    if (matcher.end(status) > greedy_end) {
+      reach = matcher.start(status);
+      const int32_t space = rest.indexOf(u' ', start + 1);
+      end = space >= 0 && space < reach ? space : reach;
       break;
     }
   }
   // Back from UTF-16 positions to UTF-8 bytes.
-  std::string before, match;
-  rest.tempSubStringBetween(0, start).toUTF8String(before);
-  rest.tempSubStringBetween(start, end).toUTF8String(match);
-  return text.substr(from + before.size(), match.size());
+  const auto bytes = [&](int32_t from_unit, int32_t to_unit) {
+    std::string part;
+    rest.tempSubStringBetween(from_unit, to_unit).toUTF8String(part);
+    return part.size();
+  };
+  const std::string_view found = text.substr(from + bytes(0, start));
+  return {found.substr(0, bytes(start, end)), found.substr(0, bytes(start, reach))};
 }
 
 bool IsHttpUrl(std::string_view text) {
