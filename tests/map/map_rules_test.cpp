@@ -174,9 +174,7 @@ TEST_F(MapCameraStage, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
           stroke.report_seconds = 1 / reports_a_second;
           stroke.finger = static_cast<int64_t>(reports_a_second);
           stroke.timed = timed;
-          // Reports without a time are given theirs by the pace of the drawings before, which a fling of a tenth of a
-          // second shows only roughly from a pointer that reports 125 times a second.
-          EXPECT_NEAR(Glide(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, timed ? 0.05 : 0.15)
+          EXPECT_NEAR(Glide(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, 0.05)
               << (stroke.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
               << (timed ? "" : " without times") << ", at " << rate << " frames a second";
         }

@@ -32,8 +32,9 @@ inline void PlayDrawings(double drawing_seconds, int frames, double seconds, con
 }
 
 // A finger's (or the held mouse's) way as its device reports it: down at time 0 at `from`, then moved along `by` at an
-// even speed over `seconds`, reported every `report_seconds` (the last report where the movement ends), held still for
-// `hold` seconds and lifted. Without times of their own the reports come as a touch screen's do, bearing none.
+// even speed over `seconds`, held still for `hold` seconds and lifted. The device reports every `report_seconds` on a
+// clock of its own, whose last report comes where the movement ends: so the first move may follow the press sooner.
+// Without times of their own the reports come as a touch screen's do, bearing none.
 struct Stroke {
   int64_t finger = 1;  // each device reports at its own rate
   Vec2 from{0}, by{0};
@@ -45,8 +46,9 @@ struct Stroke {
     const Vec2 start = from, end = from + by;
     const int64_t finger = this->finger;
     std::vector<TimedInput> reports{{0, [=](double time) { input::FingerDown(finger, start, at(time)); }}};
-    for (int move = 1;; ++move) {
-      const double time = std::min(move * report_seconds, seconds);
+    const double first = seconds - std::floor(seconds / report_seconds - 1e-9) * report_seconds;
+    for (int move = 0;; ++move) {
+      const double time = std::min(first + move * report_seconds, seconds);
       const Vec2 to = start + by * static_cast<float>(time / seconds);
       reports.push_back({time, [=](double t) { input::FingerMove(finger, to, at(t)); }});
       if (time >= seconds - 1e-9) break;

@@ -48,6 +48,7 @@ struct Track {
   // Of its reports without a time since its press: how many, over how long a time of drawings. They came at that pace.
   int64_t untimed_reports = 0;
   double untimed_span = 0;
+  bool only_press_drawing = false;  // of its drawings has shown their pace
   bool untimed_held = false;
 
   // The longest of the last few gaps, so that the frames do not overtake the next report; a slice when none is known.
@@ -418,12 +419,19 @@ void TimeTheUntimed(double start, double end) {
     for (auto& [device, reports] : devices) {
       Track& track = state.tracks[device];
       if (reports.count == 0) {
-        if (track.untimed_held) track.untimed_span += span;  // a drawing in which it did not report counts too
+        if (track.untimed_held) {
+          track.untimed_span += span;  // a drawing in which it did not report counts too
+          track.only_press_drawing = false;
+        }
         continue;
       }
       if (reports.pressed) track.untimed_reports = 0, track.untimed_span = 0;
-      reports.pace = track.untimed_reports > 0 ? track.untimed_span / static_cast<double>(track.untimed_reports)
-                                               : span / static_cast<double>(reports.count);
+      // The reports of the press's drawing came after the press, which came anywhere in it: while that drawing is all
+      // there is to go by, they are reckoned to have spanned all of it but half a gap.
+      const double reckoned = static_cast<double>(track.untimed_reports) - (track.only_press_drawing ? 0.5 : 0);
+      reports.pace =
+          track.untimed_reports > 0 ? track.untimed_span / reckoned : span / static_cast<double>(reports.count);
+      track.only_press_drawing = reports.pressed;
       reports.last = std::isfinite(track.last_report) ? track.last_report : start;
       track.untimed_reports += reports.count;
       track.untimed_span += span;
