@@ -1,6 +1,7 @@
 // Buttons, choices, typing and gauges.
 #include <algorithm>
 
+#include "engine/input/touch.h"
 #include "ui/theme.h"
 
 namespace marl::theme {
@@ -305,7 +306,9 @@ void StepperView::Update() {
   const int direction = plus->IsPressed() - minus->IsPressed();
   const auto repeats = [this] { return static_cast<int>(std::max(0.f, held_seconds_ - kRepeatDelay) / kRepeatEvery); };
   const int before = repeats();
-  held_seconds_ = direction == 0 ? 0 : held_seconds_ + Time::UnscaledDelta();
+  // Counted in the input's own time, so that a hold repeats as fast on a machine that falls behind.
+  const double frame_seconds = Touch::Now() - std::exchange(input_time_, Touch::Now());
+  held_seconds_ = direction == 0 ? 0 : held_seconds_ + static_cast<float>(frame_seconds);
   has_repeated_ = repeats() > 0;
   if (repeats() > before) SetValue(value_ + direction * (held_seconds_ > kFastRepeatAfter ? 5 : 1));
 }

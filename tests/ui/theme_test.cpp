@@ -7,6 +7,7 @@
 
 #include "engine/input/devices.h"
 #include "engine/render/render.h"
+#include "tests/support/drawings.h"
 
 namespace marl::theme {
 namespace {
@@ -134,6 +135,17 @@ TEST_F(ThemeTest, StepperStepsRepeatsAndStopsAtItsEnds) {
   Press(stepper->plus, 3);
   EXPECT_EQ(stepper->Value(), 20);
   EXPECT_FALSE(stepper->plus->interactable);
+}
+
+// Five drawings a second of six frames each fall behind real time; a hold of 0.9 s still repeats five times.
+TEST_F(ThemeTest, AStepperHeldOnAMachineThatFallsBehindRepeatsAsOften) {
+  const auto stepper = Stepper(ScreenCanvas(), "Count", 1, 20);
+  RunFrame();
+  const Vec2 middle = ScreenRect(stepper->plus->object())->Center();
+  PlayDrawings(0.2, 6, 1.2,
+               {{0, [=](double time) { input::FingerDown(1, middle, time); }},
+                {0.9, [=](double time) { input::FingerUp(1, middle, time); }}});
+  EXPECT_EQ(stepper->Value(), 6);
 }
 
 }  // namespace

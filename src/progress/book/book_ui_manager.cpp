@@ -54,7 +54,9 @@ void BookUIManager::OnDisable() { StopSounds(); }
 
 void BookUIManager::Update() {
   const int direction = RightFlipBut->IsPressed() - LeftFlipBut->IsPressed();
-  PointPressTime = direction == 0 ? 0 : PointPressTime + Time::Delta();
+  // The input's own time of the frame, so that a hold lasts as long on a machine that falls behind.
+  const double frame_seconds = Touch::Now() - std::exchange(input_time_, Touch::Now());
+  PointPressTime = direction == 0 ? 0 : PointPressTime + static_cast<float>(frame_seconds);
   if (PointPressTime > kHoldSeconds)
     FlipPageAngle(direction * kArrowStep, true, animation_curve.Evaluate(PointPressTime));
 }

@@ -57,6 +57,7 @@ class BookUIManager : public PageTurner {
   int TempBookIndex = 0;
   std::set<std::pair<int, int>> BookPageCheckDictionary;  // book and spread
   float PointPressTime = 0;
+  double input_time_ = 0;                       // Touch::Now() at the last frame
   std::array<bool, kKindsPerSpread> m_block{};  // the cell was dragged since its last tap
 };
 
