@@ -42,20 +42,20 @@ Pig::Relation Pig::CheckPigCollision(const Pig& other) const {
 }
 
 void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos, float force, bool isItem) {
-  if (isRentalPig || isPairPig || isShipment || !collision.object) return;
+  if (isRentalPig || isPairPig || !collision.object) return;
   if (!isItem) {
     LeaveSeat();
     RigidbodyControl(false);
   }
   const Ref<Pig> other = collision.object->GetInParents<Pig>();
-  if (!other || other->isShipment || other->IsStationed()) return;
+  if (!other) return;
   const Relation relation = CheckPigCollision(*other);
   const State prevOther = other->current_state;
   impactForce = force;
 
   if (other->isCorner && !isItem && !isCatchPut) {
     if (!other->IsUnpushable() && !other->IsAsleep()) other->Rest();
-    if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
+    if (!isShipment && m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     return;
   }
   const bool is_lifted = object().Position().y > kLiftedY;
@@ -65,7 +65,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   }
   if (is_lifted || isCatchPut) {
     if (isItem) return;
-    RigidbodyControl(true);
+    if (!isShipment || !is_lifted) RigidbodyControl(true);
     return other->RigidbodyControl(true);
   }
   if (IsIn(State::Grinding) || other->isCatchPut) return;
@@ -82,7 +82,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   } else {
     if (relation == Relation::kSame) {
       if (!runs && !may_stop_both) return;
-      if (!runs && !IsImpact(other->current_state)) {
+      if (!runs) {
         // It stands where it was met, and thinks again when this pig would; a shove below may still move it.
         other->Yield();
         other->isWalkRun = false;
@@ -90,7 +90,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->StandStill();
         other->PigStatesControl(false, idleTime);
       }
-      if (!IsImpact(current_state)) TakeBump(collision.point, limitPos, force, current_state, !isItem);
+      TakeBump(collision.point, limitPos, force, current_state, !isItem);
       if (cleaner_stops) return;
     }
     // Stopped just now or not, a pig that was running tumbles.
@@ -164,7 +164,7 @@ void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool i
   if (IsIn(State::IMPACT_BACK)) away = object().Forward();
   const Vec3 from = object().Position();
   Vec3 target = CheckPigMoveRange(limitPos, from + away * impactForce);
-  if (SqrMagnitude(target - from) > 2) target = limitPos.Clamp(target / 2.f);
+  if (SqrMagnitude(target - from) > 2) target /= 2.f;
 
   DeleteDotween();
   push_ = TweenMove(object(), target, impactAniTime).SetOwner(this).OnComplete([this, was_running] {

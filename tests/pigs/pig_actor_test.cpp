@@ -102,20 +102,69 @@ TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
   EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
 }
 
-// A level that the push tables do not list keeps the force of the contact; so long a push is cut short, in the pen.
-TEST_F(StageTest, AnOverlongPushStaysInThePen) {
-  const MinMaxData pen{3, 9, 1, 6};
+// A level that the push tables do not list keeps the force of the contact; so long a push is cut short, to half the
+// coordinates of its target in the pen, even where that half lies outside it.
+TEST_F(StageTest, AnOverlongPushEndsAtHalfItsTarget) {
+  const MinMaxData pen{-6, 0, 3, 5};
   const Rovo_CreateBackForceData unlisted;
-  const auto left = AddPig({5.5f, 0, 3}), right = AddPig({7, 0, 3});
+  const auto left = AddPig({-4, 0, 4}), right = AddPig({-2.5f, 0, 4});
   left->GetBackForceData = right->GetBackForceData = &unlisted;
   left->object().SetEuler({0, 90, 0});
   right->object().SetEuler({0, 270, 0});
   right->data.weight = 4.9;
-  left->PigCollisionPig({.object = right->object(), .point = {6.25f, 0.5f, 3}}, pen, 3, false);
-  // Before the push ends: then the ground of the stage's own pen takes over.
-  RunFor(left->impactAniTime - 0.1f);
+  left->PigCollisionPig({.object = right->object(), .point = {-3.25f, 0.5f, 4}}, pen, 3, false);
+  RunFor(left->impactAniTime + 0.05f);
+  // Pushed 3 back, to x -7 and 0.5, they are held at -6 and 0 by the pen, then halved.
+  const std::pair<Ref<PigSystem_PigController>, Vec3> ends[] = {{left, {-3, 0, 2}}, {right, {0, 0, 2}}};
+  for (const auto& [pig, end] : ends) {
+    EXPECT_NEAR(pig->object().Position().x, end.x, 0.01f) << end.x;
+    EXPECT_NEAR(pig->object().Position().z, end.z, 0.01f) << end.x;
+  }
+}
+
+// Who gives way when two pigs meet asks nothing of whether either is being shipped, rented or kept at its bed: only
+// a rented or paired pig that bumps into another does nothing.
+TEST_F(StageTest, APigBeingShippedRentedOrAtItsBedIsShovedLikeAnyOther) {
+  const struct {
+    const char* name;
+    bool PigSystem_PigController::* flag;
+    bool on_self;
+  } cases[] = {{"shipped", &Pig::isShipment, false},
+               {"rented", &Pig::isRentalPig, false},
+               {"at its bed", &Pig::isBornPig, false},
+               {"shipped itself", &Pig::isShipment, true}};
+  for (const auto& [name, flag, on_self] : cases) {
+    const auto [left, right] = FacingPair();
+    (*(on_self ? left : right)).*flag = true;
+    Meet(*left, *right);
+    RunFor(1);
+    EXPECT_NEAR(left->object().Position().x, -1.95f, 0.01f) << name;
+    EXPECT_NEAR(right->object().Position().x, 0.45f, 0.01f) << name;
+    EXPECT_EQ(right->current_state, State::IDLE) << name;
+    for (Object* gone : {&left->object(), &right->object()}) DestroyImmediate(*gone);
+  }
+  const auto [rented, other] = FacingPair();
+  rented->isRentalPig = true;
+  Meet(*rented, *other);
+  RunFor(1);
+  EXPECT_EQ(rented->object().Position().x, -1.5f);
+  EXPECT_EQ(other->object().Position().x, 0);
+}
+
+// Two equals that meet again while still sliding from their first meeting are both shoved on from where they are.
+TEST_F(StageTest, EqualsThatMeetAgainMidSlideAreShovedAgain) {
+  const auto [left, right] = FacingPair();
+  Meet(*left, *right);
+  RunFor(left->impactAniTime / 2);
+  const float left_x = left->object().Position().x, right_x = right->object().Position().x;
+  ASSERT_GT(left_x, -1.95f + 0.05f);
+  Meet(*left, *right);
+  RunFor(1);
+  EXPECT_NEAR(left->object().Position().x, left_x - 0.45f, 0.01f);
+  EXPECT_NEAR(right->object().Position().x, right_x + 0.45f, 0.01f);
   for (const auto& pig : {left, right}) {
-    EXPECT_TRUE(pen.Contains(pig->object().Position() * Vec3(1, 0, 1))) << pig->object().Position().x;
+    EXPECT_EQ(pig->current_state, State::IDLE);
+    EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
   }
 }
 
