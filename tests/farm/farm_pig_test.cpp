@@ -3,6 +3,7 @@
 #include "farm/dung/unchi_generator.h"
 #include "farm/farm_game_director.h"
 #include "farm/farm_layout.h"
+#include "farm/food/food_generate_controller.h"
 #include "farm/food/food_manager.h"
 #include "farm/items/deco_manager.h"
 #include "farm/items/item_mode_manager.h"
@@ -24,6 +25,8 @@ void QuietFarm() {
   asleep.Add<Farm_DecoManager>();
   asleep.Add<Farm_FoodManager>();
   asleep.Add<Farm_TutorialAnimation>();
+  asleep.Add<Farm_FoodGenerateController>();
+  asleep.Add<Farm_UnchiGenerator>()->UnchiGroup = Object::Create();
 }
 
 Ref<Farm_PigController> AddFarmPig(PenSpawner& spawner) {
@@ -125,6 +128,54 @@ TEST_F(StageTest, AFarmPigThatSetsOffDuringItsSlideStillRestsAtItsEnd) {
     EXPECT_NEAR(left->object().Position().z, 0, 0.01f) << runs;
     for (Object* gone : {&left->object(), &right->object()}) DestroyImmediate(*gone);
   }
+}
+
+// A pig that cannot set off for its food would keep it from every other pig, walking on the spot, since a pig on its
+// way to a food does not idle. It gives the food back and rests; and it leaves food alone for a while, or trying
+// again every third frame would put off its next thought for as long as the food lay there.
+TEST_F(StageTest, AFarmPigThatCannotSetOffForItsFoodGivesItBackAndThinksAgain) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  const auto food = [] {
+    const LayoutScope scope;
+    return BuildFood(3);
+  }();
+  food->Rest({-2, 0, 1});
+  Farm_FoodManager::Instance->Add(*food);
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->m_NavMeshAgent->snap_distance = 0;  // it stands a little above its ground, so it has no way anywhere
+  Farm_FoodManager::Instance->FoodCheckDistance(*pig);
+  EXPECT_FALSE(pig->target_food || pig->isFoodShow);
+  EXPECT_TRUE(food->isEat());
+  EXPECT_EQ(pig->current_state, State::IDLE);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+
+  ASSERT_LT(pig->full_rate, 80);    // it goes on looking for food
+  pig->m_NavMeshAgent->radius = 0;  // each thought sets it again
+  RunFor(pig->idleTime + 1);
+  EXPECT_EQ(pig->m_NavMeshAgent->radius, PigSystem_Generate::GetSecondNavMeshRadius(pig->LevelInt));
+  EXPECT_TRUE(food->isEat());
+}
+
+// A walk lasts until the pig gets where it was going, however slowly it goes; then it rests.
+TEST_F(StageTest, AFarmPigWalksOnUntilItArrivesHoweverLongItTakes) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-5, 0, 1});
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->walkSpeed = 0.1f;
+  pig->doWalk();
+  pig->move_pos = {-0.5f, pig->pigInitialPositionY, 1};
+  ASSERT_TRUE(pig->SetOff(pig->walkSpeed));
+  RunFor(35);
+  EXPECT_EQ(pig->current_state, State::WALK) << StateName(pig->current_state);
+  for (int frame = 0; frame < 10 * 60 && pig->current_state == State::WALK; ++frame) RunFrame();
+  EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_LT(glm::distance(pig->object().Position(), pig->move_pos), 0.75f);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
 }
 
 // The machine goes at the speed of its item; a cleaner pig runs to the dung at a pig's own pace.

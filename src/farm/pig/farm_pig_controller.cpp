@@ -14,9 +14,6 @@ namespace {
 
 using Pig = Farm_PigController;
 
-// A pig that others have kept from its target for this long settles for where it is.
-constexpr float kLongestWalkSeconds = 30;
-
 Farm_GameDirector& Director() { return *Farm_GameDirector::Instance; }
 
 }  // namespace
@@ -79,7 +76,7 @@ void Pig::WatchWalk() {
   const Vec3 way = move_pos - object().LocalPosition();
   const float stopDistance = SqrMagnitude(Vec2(way.x, way.z));
   if (stopDistance < getFirstCheck - LeaveDislikeFoodDistance) seeDislikeFood = false;
-  if (stopDistance >= m_NavMeshAgent->stopping_distance && IsInvoking("Walk")) return;
+  if (stopDistance >= m_NavMeshAgent->stopping_distance) return;
   StandStill();
   isCancelShipment = seeDislikeFood = isWalkRun = false;
   Rest();
@@ -157,9 +154,8 @@ void Pig::PigMoveControl(float speed, const std::string& states) {
       area.MaxX = pasture.MaxX;
     }
     move_pos = PickTarget(area, states != "Shipment" && speed == runSpeed);
-    CancelInvoke("Walk");
-    Invoke("Walk", kLongestWalkSeconds, [] {});
   }
+  // Bound for a food it would not idle, and would hold that food from every other pig: it gives the food back.
   if (!SetOff(speed)) return AbandonFood();
   if (InAirAniamtion) Land();
   GrindingControl(false, false);

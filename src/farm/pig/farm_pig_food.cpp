@@ -159,7 +159,8 @@ void Pig::ResetEatControl() {
   if (GiveFoodBack()) Farm_FoodManager::Instance->FoodCheckDistance(*this);
 }
 
-// There is no way to its target. Others get a turn at the food before it tries again.
+// There is no way to its target. It leaves food alone a while, lest trying again every third frame put off its next
+// thought.
 void Pig::AbandonFood() {
   if (GiveFoodBack()) Invoke("Sulk", kSulkSeconds, [] {});
   isWalkRun = false;
