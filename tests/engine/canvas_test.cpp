@@ -9,6 +9,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/input/devices.h"
 #include "engine/render/render.h"
+#include "tests/support/drawings.h"
 #include "tests/support/test_support.h"
 
 namespace marl {
@@ -250,6 +251,33 @@ TEST_F(CanvasTest, AnInputFieldEditsFiltersAndEnds) {
   RunFor(0.1f);
   EXPECT_THAT(ended, ElementsAre("豚abc<b", "12", "12", "a\U000F5678"));
   EXPECT_THAT(TakeLoggedErrors(), ElementsAre(testing::HasSubstr("U+F5678")));
+}
+
+// The window learns that a tap opened a field only when the frames play the tap, up to a drawing after it handed over
+// the keys typed straight after it. So a tap on the field and the keys after it, in one drawing, give the whole text
+// at any rate; what is typed while no field is typing goes nowhere; and with no field to type in, the window takes
+// no text.
+TEST_F(CanvasTest, KeysTypedRightAfterTheTapThatOpensAFieldReachIt) {
+  for (const int rate : {5, 12}) {
+    EXPECT_FALSE(Keyboard::TakesText());
+    Object& box = AddBox(Root(), {0, 0}, {400, 100});
+    const auto field = box.Add<InputField>();
+    field->label = AddElement(box, "Text").Add<Text>();
+    RunFrame();
+    const Vec2 on_field = ScreenRect(box)->Center();
+    std::vector<TimedInput> typing{Typed(0.01, "x"),
+                                   {0.02, [=](double t) { input::FingerDown(1, on_field, t); }},
+                                   {0.03, [=](double t) { input::FingerUp(1, on_field, t); }}};
+    const std::string keys = "oinkers";
+    for (size_t key = 0; key < keys.size(); ++key) typing.push_back(Typed(0.035 + 0.004 * key, keys.substr(key, 1)));
+    typing.push_back({0.07, [](double t) { input::PressKey(EditKey::kEnter, false, t); }});
+    typing.push_back(Typed(0.075, "!"));
+    PlayDrawings(rate, 0.5, typing);
+    EXPECT_EQ(field->GetText(), "oinkers") << rate << " drawings a second";
+    Destroy(box);
+    RunFrame();
+  }
+  EXPECT_FALSE(Keyboard::TakesText());
 }
 
 TEST_F(CanvasTest, ASecretIsNeitherShownNorCopied) {

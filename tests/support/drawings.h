@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/input/devices.h"
@@ -29,6 +30,14 @@ inline void PlayDrawings(double drawing_seconds, int frames, double seconds, con
     input::PlayInto(frames, end);
     for (int frame = 0; frame < frames; ++frame) RunFrame();
   }
+}
+
+// Text typed at `time`, as the window hands it over when the drawing after it begins: one that takes no text then
+// makes none of it.
+inline TimedInput Typed(double time, std::string text) {
+  return {time, [text = std::move(text)](double t) {
+            if (Keyboard::TakesText()) input::TypeText(text, t);
+          }};
 }
 
 // A finger's (or the held mouse's) way as its device reports it: down at time 0 at `from`, then moved along `by` at an

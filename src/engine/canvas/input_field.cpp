@@ -104,6 +104,7 @@ void InputField::Listen(bool listen) {
 void InputField::OnDisable() {
   Selectable::OnDisable();
   Unfocus();
+  Keyboard::ShowField(this, false);
 }
 
 bool InputField::Wants(PointerEvent event, const UiPointer& pointer) const {

@@ -37,6 +37,7 @@ class InputField : public Selectable {
   class Marks;
 
   void Awake() override;
+  void OnEnable() override { Keyboard::ShowField(this, true); }
   void LateUpdate() override { Show(); }
   void OnDisable() override;
   void OnTapped(const UiPointer& pointer) override;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/input/devices.h"
 #include "engine/input/pointer_core.h"
 #include "engine/platform/window.h"
@@ -12,9 +14,19 @@ namespace {
 
 struct KeyboardState {
   std::optional<Owner> typist;
-  bool back_pressed = false;
+  std::vector<Owner> shown_fields;
+  bool back_pressed = false, takes_text = false;
   std::string clipboard;
 } state;
+
+// While the window takes text, an input method sees every key first, and one that is composing swallows Escape. The
+// window starts out taking text.
+void TakeTextIfAFieldMayType() {
+  std::erase_if(state.shown_fields, [](const Owner& field) { return !field.IsAlive(); });
+  state.takes_text = Keyboard::IsTyping() || !state.shown_fields.empty();
+  if (!Window::IsOpen() || static_cast<bool>(SDL_IsTextInputActive()) == state.takes_text) return;
+  state.takes_text ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void QueueForTypist(Action raise, double time) {
   input::detail::QueueInputAction(
@@ -58,23 +70,36 @@ bool Keyboard::IsTyping() { return state.typist && state.typist->IsAlive(); }
 
 void input::detail::BeginKeyboardFrame() {
   state.back_pressed = false;
-  // The window starts out taking text, which would let an input method swallow Escape.
-  if (!Keyboard::IsTyping()) Keyboard::StopTyping();
+  // A typist that is gone leaves the input method nothing to finish.
+  if (state.typist && !Keyboard::IsTyping()) return Keyboard::StopTyping();
+  TakeTextIfAFieldMayType();
 }
 
+// The window already takes text while the field is shown, and goes on with what the input method has begun.
 void Keyboard::StartTyping(Owner owner, Rect field) {
   state.typist = std::move(owner);
-  if (!Window::IsOpen()) return;
-  const glm::ivec2 corner(field.x, Screen::Height() - field.Max().y), size(field.Size());
-  const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-  SDL_SetTextInputRect(&area);
-  SDL_StartTextInput();
+  if (Window::IsOpen()) {
+    const glm::ivec2 corner(field.x, Screen::Height() - field.Max().y), size(field.Size());
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&area);
+  }
+  TakeTextIfAFieldMayType();
 }
 
+// Stopping drops what the input method had not finished, so that it does not end up in the next field.
 void Keyboard::StopTyping() {
   state.typist.reset();
   if (Window::IsOpen() && SDL_IsTextInputActive()) SDL_StopTextInput();
+  TakeTextIfAFieldMayType();
 }
+
+void Keyboard::ShowField(Owner field, bool shown) {
+  std::erase(state.shown_fields, field);
+  if (shown) state.shown_fields.push_back(std::move(field));
+  TakeTextIfAFieldMayType();
+}
+
+bool Keyboard::TakesText() { return state.takes_text; }
 
 std::string Clipboard::Text() {
   if (!Window::IsOpen()) return state.clipboard;

@@ -21,6 +21,14 @@ struct Keyboard {
   static void StopTyping();
   static bool IsTyping();
 
+  // A field that a tap may open, while it is shown. The window takes text while a field is shown or typing, so that
+  // what is typed straight after the tap, before the game has played it, reaches the field; what is typed while none
+  // is typing goes nowhere. While none is shown, the window takes no text, and an input method that is composing
+  // cannot swallow Escape. A field stops being shown with its owner too.
+  static void ShowField(Owner field, bool shown);
+  // Whether the window hands over typed text now: text typed while it does not is lost.
+  static bool TakesText();
+
   static Event<const std::string&>& TextEntered();
   static Event<const std::string&>& Composing();  // the input method's unfinished text; empty when there is none
   static Event<EditKey, bool>& KeyPressed();      // and whether Shift is held
