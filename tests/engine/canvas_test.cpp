@@ -274,10 +274,11 @@ TEST_F(CanvasTest, KeysTypedRightAfterTheTapThatOpensAFieldReachIt) {
     typing.push_back(Typed(0.075, "!"));
     PlayDrawings(rate, 0.5, typing);
     EXPECT_EQ(field->GetText(), "oinkers") << rate << " drawings a second";
+    box.SetActive(false);
+    EXPECT_FALSE(Keyboard::TakesText());
     Destroy(box);
     RunFrame();
   }
-  EXPECT_FALSE(Keyboard::TakesText());
 }
 
 TEST_F(CanvasTest, ASecretIsNeitherShownNorCopied) {
