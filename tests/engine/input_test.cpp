@@ -315,6 +315,28 @@ TEST_F(InputTest, AHeldPointerIsNeverLaterThanItsLagAndAFramesMovementIsOneStep)
   EXPECT_EQ(TakeNotes(), "pan let go");
 }
 
+// A pointer that rests between two strokes stands where it last reported, also when the drawing that ends the rest
+// already holds the report after it: it sets off again no more than its lag before that report.
+TEST_F(InputTest, APointerAtRestStandsWhereItLastReported) {
+  std::vector<double> moved_at;
+  pan->moved.Add(camera, [&](Vec2) { moved_at.push_back(Touch::Now()); });
+  std::vector<TimedInput> strokes{{0, [](double t) { input::MouseDown(kLeft, kOnNothing, t); }}};
+  for (const double start : {0.0, 0.5}) {
+    for (int move = 1; move <= 10; ++move) {
+      const Vec2 to = kOnNothing + Vec2(4.f * static_cast<float>(move) + (start > 0 ? 40.f : 0.f), 0);
+      strokes.push_back({start + 0.02 * move, [to](double t) { input::MouseMove(to, t); }});
+    }
+  }
+  strokes.push_back({0.8, [](double t) { input::MouseUp(kLeft, kOnNothing + Vec2(80, 0), t); }});
+  for (const auto& [drawing_seconds, frames] : {std::pair(1 / 12.0, 5), std::pair(0.2, 6)}) {
+    PlayDrawings(drawing_seconds, frames, 1, strokes);
+    EXPECT_EQ(std::exchange(panned, Vec2(0)), Vec2(80, 0));
+    // The lag of a pointer that reports every 20 ms is two slices of 1/60 s, or one of 1/30 s.
+    for (const double at : std::exchange(moved_at, {}))
+      EXPECT_FALSE(at > 0.2 + 1e-6 && at < 0.5 + 0.02 - 0.034) << at << " at " << 1 / drawing_seconds << " a second";
+  }
+}
+
 // Long presses and double taps count the input's own time, so on a machine that falls behind real time (six frames
 // standing for a drawing of a fifth of a second) a hold lasts as long as it did.
 TEST_F(InputTest, HoldsAndPausesLastAsLongOnAMachineThatFallsBehind) {

@@ -135,12 +135,20 @@ const RawEvent* NextReport(Source device) {
   return nullptr;
 }
 
+// How late a held device is played: by its report gap, in whole slices, so that a steady pointer's reports fall on the
+// frames' times where the drawings keep time; at most kMostLag.
+double LagOf(const Track& track) {
+  return std::min(std::ceil(track.Gap() / state.slice - 1e-3) * state.slice, kMostLag);
+}
+
 // On the straight line between its report before `time` and the one after; where it last reported when none is after.
+// A pointer silent for longer than its lag was resting there, and sets off only that long before its next report.
 Vec2 PositionAt(Source device, double time) {
   const Track& track = state.tracks[device];
   const RawEvent* next = NextReport(device);
   if (!next || !std::isfinite(track.time) || next->time <= track.time) return track.position;
-  const double share = std::clamp((time - track.time) / (next->time - track.time), 0.0, 1.0);
+  const double from = std::max(track.time, next->time - LagOf(track));
+  const double share = std::clamp((time - from) / (next->time - from), 0.0, 1.0);
   return track.position + (next->position - track.position) * static_cast<float>(share);
 }
 
@@ -207,15 +215,12 @@ void Play(const RawEvent& event) {
 
 // ---- The frame's time
 
-// How late held pointers are played: each by its report gap, at least a slice and at most kMostLag. It changes by a
-// part of a slice a frame (see FrameTime), so that a pointer never stops in the middle of its movement, nor jumps.
+// How late held pointers are played: as late as the latest of them (LagOf), nothing while none is held. It changes by
+// a part of a slice a frame (see FrameTime), so that a pointer never stops in the middle of its movement, nor jumps.
 double Lag() {
-  double wanted = 0;
-  for (const auto& [source, ids] : state.held) {
-    wanted = std::max(wanted, state.tracks[DeviceOf(source)].Gap());
-  }
-  // In whole slices, so that a steady pointer's reports fall on the frames' times where the drawings keep time.
-  return wanted == 0 ? 0 : std::min(std::ceil(wanted / state.slice - 1e-3) * state.slice, kMostLag);
+  double lag = 0;
+  for (const auto& [source, ids] : state.held) lag = std::max(lag, LagOf(state.tracks[DeviceOf(source)]));
+  return lag;
 }
 
 // The movement of a held pointer whose release is queued ends at the first of the reports, before the release, that

@@ -53,13 +53,15 @@ void ReportPause(bool paused, double time = kUntimed);
 
 // The next `frames` frames stand for consecutive slices of 1/60 s that end at `end`, as when a slow drawing is made up
 // for with undrawn frames; when the machine cannot keep up, they share out the time since the last drawing. The
-// events of the drawing that bear no time take evenly spaced times over that time, in their order.
+// events of the drawing that bear no time take times over that time, in their order: evenly spaced, but a held
+// device's reports at the pace that its drawings since the press showed.
 //
 // Each frame plays the events up to its slice's time, and sees each held pointer where it was at that time, on the
 // straight line between its reports around it. To know the report after, it plays a held pointer late by that
-// pointer's report gap (at least a slice, at most 50 ms); a pointer that has been silent for longer stands where it
-// last reported. So a pointer moves in every frame as it moved, however often it reports and however often the
-// window draws, and a press and a release keep their times and their order against the moves.
+// pointer's report gap in whole slices (at least one, at most 50 ms); a pointer that has been silent for longer stands
+// where it last reported, until that lag before its next report. So a pointer moves in every frame as it moved,
+// however often it reports and however often the window draws, and a press and a release keep their times and their
+// order against the moves.
 void PlayInto(int frames, double end);
 
 // False while anything is queued or the wheel's pinch is still running.
