@@ -22,7 +22,6 @@ void HitWorldInterface(bool hits) {
 void Rovo_CameraController::Awake() {
   initial_ = CurrentPose();
   savePosition = initial_.pos;
-  rotX = initial_.rot.x;
 }
 
 void Rovo_CameraController::Start() {
@@ -38,11 +37,11 @@ void Rovo_CameraController::Start() {
   }
 }
 
-// The other cameras see what the main one sees, whoever has moved it.
+// The other cameras draw where the main one draws, whoever has moved it. They take its field of view only from the
+// gestures and the poses.
 void Rovo_CameraController::LateUpdate() {
   for (const Ref<Camera>& camera : {SceneCam, FoodCam}) {
     if (!camera) continue;
-    camera->field_of_view = Cam->field_of_view;
     camera->viewport = Cam->viewport;
     camera->background = Cam->background;
     camera->horizon = Cam->horizon;
@@ -60,12 +59,17 @@ void Rovo_CameraController::SetPose(const Pose& pose) {
   Cam->object().SetLocalEuler(pose.camRot);
   SetFieldOfView(pose.fieldOfView);
   savePosition = pose.pos;
-  rotX = DeltaAngle(0, pose.rot.x);
 }
 
 void Rovo_CameraController::SetFieldOfView(float degrees) {
   Cam->field_of_view = degrees;
-  LateUpdate();
+  OthersSee(degrees);
+}
+
+void Rovo_CameraController::OthersSee(float degrees) {
+  for (const Ref<Camera>& camera : {SceneCam, FoodCam}) {
+    if (camera) camera->field_of_view = degrees;
+  }
 }
 
 void Rovo_CameraController::Initialization() { SetPose(initial_); }
@@ -74,6 +78,7 @@ void Rovo_CameraController::ShipmentInitialization(bool isShipmentStart) {
   if (isShipmentStart) {
     saveTransformData = CurrentPose();
   } else if (saveTransformData.fieldOfView > 0) {
+    // Nothing saved: putting back an empty pose would leave a view of no width.
     SetPose(saveTransformData);
   }
 }
@@ -91,8 +96,14 @@ void Rovo_CameraController::ControlRestCamera(const std::string& states) {
 }
 
 void Rovo_CameraController::KillMoves() {
-  move_x_.Kill();
-  move_z_.Kill();
+  for (AxisTweens* axis : {&x_, &z_}) {
+    for (const Tween* tween : {&axis->move, &axis->back, &axis->settle}) tween->Kill();
+  }
+}
+
+void Rovo_CameraController::KillPans() {
+  x_.move.Kill();
+  z_.move.Kill();
 }
 
 // ---- Fingers
@@ -104,10 +115,11 @@ void Rovo_CameraController::SingleFingerTransformHandler(Vec2 pos) {
     const float per_pixel = PanSpeed * static_cast<float>(Director().expansionLevel) * 1080 / Screen::Height();
     const Vec3 step = AngleAxis(Pivot->LocalEuler().y, kUp) * Vec3(pos.x, 0, pos.y) * per_pixel;
     savePosition = Director().CameraBounds().Grown(kOvershoot).Clamp(Pivot->LocalPosition() - step);
-    KillMoves();
-    move_x_ = TweenLocalMove(*Pivot, Axis::kX, savePosition.x, DelaySpeed).SetId("MoveX");
-    move_z_ = TweenLocalMove(*Pivot, Axis::kZ, savePosition.z, DelaySpeed).SetId("MoveZ");
+    KillPans();
+    x_.move = TweenLocalMove(*Pivot, Axis::kX, savePosition.x, DelaySpeed).SetId("MoveX");
+    z_.move = TweenLocalMove(*Pivot, Axis::kZ, savePosition.z, DelaySpeed).SetId("MoveZ");
     IsCameraMove = true;
+    OthersSee(Cam->field_of_view);
   }
   HitWorldInterface(false);
 }
@@ -128,8 +140,8 @@ void Rovo_CameraController::MultiManipulationTransformedHandler(const TwoFingerC
 
 void Rovo_CameraController::Zoom(float scale) {
   const float degrees = (scale - 1) * ZoomSpeed;
-  KillTweens(Cam);
-  SetFieldOfView(std::clamp(Cam->field_of_view - degrees, ZoomInOutMin - kOvershoot, ZoomInOutMax + kOvershoot));
+  Cam->field_of_view = std::clamp(Cam->field_of_view - degrees, ZoomInOutMin - kOvershoot, ZoomInOutMax + kOvershoot);
+  OthersSee(std::clamp(Cam->field_of_view, ZoomInOutMin, ZoomInOutMax));
   ColliderSizeControl(degrees * Time::Delta());
 }
 
@@ -140,6 +152,7 @@ void Rovo_CameraController::Turn(Vec2 pos) {
   Pivot->SetLocalEuler({std::clamp(rotX, AngleXMin, AngleXMax), before.y + degrees.x, 0});
   ColliderSizeControl(rotX / 10 * Time::Delta());
   Director().CloseMiniInfo();
+  OthersSee(Cam->field_of_view);
 }
 
 void Rovo_CameraController::ColliderSizeControl(float value) {
@@ -156,26 +169,29 @@ void Rovo_CameraController::ReleasedEvent() {
   isDrag = false;
   const Vec3 now = Pivot->LocalPosition();
   const MinMaxData bounds = Director().CameraBounds();
-  // Each axis springs back into the bounds, or else glides on to where the pan was heading.
-  const auto come_to_rest = [&](Tween& move, Axis axis) {
+  // Each axis springs back into the bounds; a pan still on its way glides on to where it was heading.
+  const auto come_to_rest = [&](AxisTweens& tweens, Axis axis, const char* back_id, const char* settle_id) {
     const int i = static_cast<int>(axis);
-    const bool is_outside = bounds.Clamp(now)[i] != now[i], is_panning = move.IsActive();
-    move.Kill();
-    if (is_outside) {
-      move = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed);
-    } else if (is_panning) {
+    if (bounds.Clamp(now)[i] != now[i]) {
+      tweens.move.Kill();
+      tweens.back.Kill();
+      tweens.back = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed).SetId(back_id);
+    }
+    if (tweens.move.IsActive()) {
+      tweens.move.Kill();
       // A pan may head one unit past the bounds; gliding on there would leave the view outside them until the next
       // touch.
-      move = TweenLocalMove(*Pivot, axis, bounds.Clamp(savePosition)[i], DelayDeleteSpeed);
+      tweens.settle = TweenLocalMove(*Pivot, axis, bounds.Clamp(savePosition)[i], DelayDeleteSpeed).SetId(settle_id);
     }
   };
-  come_to_rest(move_x_, Axis::kX);
-  come_to_rest(move_z_, Axis::kZ);
+  come_to_rest(x_, Axis::kX, "BackMoveX", "DelayDeleteMoveX");
+  come_to_rest(z_, Axis::kZ, "BackMoveZ", "DelayDeleteMoveZ");
   savePosition = now;
 
   const float allowed = std::clamp(Cam->field_of_view, ZoomInOutMin, ZoomInOutMax);
   if (allowed != Cam->field_of_view) {
-    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed, [this](float now) { SetFieldOfView(now); });
+    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed,
+                      [this](float now) { Cam->field_of_view = now; });
   }
   if (Touch::PressedCount() > 0) return;
   IsCameraMove = false;
@@ -190,7 +206,7 @@ void Rovo_CameraController::ControlCameraStates(bool states) {
 }
 
 void Rovo_CameraController::OtherControlCameraMove(Vec3 pos) {
-  KillMoves();
+  KillPans();
   const MinMaxData reach = Director().CameraBounds().Grown(kOvershoot);
   const Vec3 target = isControl ? savePosition : reach.Clamp({pos.x, savePosition.y, pos.z});
   savePosition = Lerp(reach.Clamp(Pivot->LocalPosition()), target, 4 * Time::Delta());

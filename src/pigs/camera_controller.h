@@ -71,6 +71,7 @@ class Rovo_CameraController : public Component {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  // A minimised window takes the fingers away without a release: a pan would stay marked as moving, and pigs deaf.
   void OnApplicationPause(bool paused) override { ReleasedEvent(); }
 
   void SingleFingerTransformHandler(Vec2 pos);
@@ -80,13 +81,18 @@ class Rovo_CameraController : public Component {
   void PressedEvent();
   void ReleasedEvent();
   void ColliderSizeControl(float value);
-  void KillMoves();
+  void KillMoves();  // all of them
+  void KillPans();
+  void OthersSee(float degrees);
   Pose CurrentPose() const;
   void SetPose(const Pose& pose);
 
   Pose initial_, saveTransformData;
   Vec3 savePosition{0};
-  Tween move_x_, move_z_;
+  struct AxisTweens {
+    Tween move, back, settle;  // a pan, a spring-back into the bounds, a let-go pan's glide
+  };
+  AxisTweens x_, z_;
   float rotX = 0;
   bool isDrag = false, isControl = false, isStartMove = false;
 };

@@ -7,8 +7,10 @@
 #include "engine/input/touch_layers.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "map/camera/camera_pinch_zoom.h"
 #include "map/cropscreen/map_ui_manager.h"
+#include "map/map_numbers.h"
 #include "map/pigs/map_pig_generate.h"
 #include "tests/support/drawings.h"
 #include "ui/theme.h"
@@ -261,6 +263,34 @@ TEST_F(MapCameraStage, ANewFlightLetsTheRunningOneFinish) {
   EXPECT_FLOAT_EQ(zoom->theCamera->orthographic_size, 5);
   EXPECT_TRUE(zoom->ZoomBack);
   EXPECT_FALSE(zoom->ZoomAnimationing);
+}
+
+// Zooming in draws the camera toward the point under the fingers across the view, never along it: after the map has
+// been zoomed in and out again and again, a press on a crop still reaches the ground within the rays' length.
+TEST_F(MapCameraStage, ZoomingInAndOutAgainAndAgainKeepsTheGroundWithinReach) {
+  zoom->object().SetPosition(kHome);
+  zoom->theCamera->orthographic_size = 5;
+  static constexpr Vec2 kMiddle(640, 360);
+  const auto pinch = [](float from, float to) {
+    input::FingerDown(1, kMiddle - Vec2(from, 0));
+    input::FingerDown(2, kMiddle + Vec2(from, 0));
+    RunFrame();
+    for (int move = 1; move <= 20; ++move) {
+      const float apart = from + (to - from) * static_cast<float>(move) / 20;
+      input::FingerMove(1, kMiddle - Vec2(apart, 0));
+      input::FingerMove(2, kMiddle + Vec2(apart, 0));
+      RunFrame();
+    }
+    input::FingerUp(1, kMiddle - Vec2(to, 0));
+    input::FingerUp(2, kMiddle + Vec2(to, 0));
+    RunFor(0.5f);
+  };
+  for (int round = 0; round < 4; ++round) {
+    pinch(100, 400);
+    ASSERT_LT(zoom->theCamera->orthographic_size, 2.5f) << round;
+    EXPECT_TRUE(Physics::Raycast(zoom->theCamera->ScreenPointToRay(kMiddle), map::kRayLength)) << round;
+    pinch(400, 100);
+  }
 }
 
 // The duck's slow zoom goes to its own point, which is a place for the camera and takes no target's offset.

@@ -67,6 +67,74 @@ TEST_F(StageTest, APinchZoomsWhicheverFingerMoves) {
   EXPECT_EQ(stage_.rig->Pivot->LocalEuler().y, 0);
 }
 
+// Whether two fingers pinch or turn goes by how far apart they are now, also when only one of them moves: one that
+// holds still counts where it is, not where some finger was at an earlier report.
+TEST_F(StageTest, APinchAfterATurnZoomsThoughOneFingerHoldsStill) {
+  const Rovo_CameraController& rig = *stage_.rig;
+  input::FingerDown(1, {600, 300});
+  input::FingerDown(2, {640, 300});
+  for (float y = 310; y <= 340; y += 10) {
+    input::FingerMove(1, {600, y});
+    input::FingerMove(2, {640, y});
+    RunFrame();
+  }
+  input::FingerUp(1, {600, 340});
+  input::FingerUp(2, {640, 340});
+  RunFor(0.5f);
+  const float yaw = rig.Pivot->LocalEuler().y, before = rig.Cam->field_of_view;
+  input::FingerDown(1, {300, 340});
+  input::FingerDown(2, {640, 340});
+  for (float x = 650; x <= 740; x += 10) {
+    input::FingerMove(2, {x, 340});
+    RunFrame();
+  }
+  EXPECT_LT(rig.Cam->field_of_view, before - 5);
+  EXPECT_EQ(rig.Pivot->LocalEuler().y, yaw);
+}
+
+// A shipment puts back the pose it saved, field of view and angles too; with nothing saved it leaves the view be.
+TEST_F(StageTest, AShipmentPutsBackOnlyAPoseItSaved) {
+  Rovo_CameraController& rig = *stage_.rig;
+  const Vec3 start = rig.Pivot->LocalPosition();
+  const float field_of_view = rig.Cam->field_of_view;
+  rig.ShipmentInitialization(false);
+  EXPECT_EQ(rig.Pivot->LocalPosition(), start);
+  EXPECT_EQ(rig.Cam->field_of_view, field_of_view);
+
+  rig.ShipmentInitialization(true);
+  rig.Pivot->SetLocalPosition(start + Vec3(1, 0, 1)).SetLocalEuler({40, 30, 0});
+  rig.SetFieldOfView(20);
+  rig.ShipmentInitialization(false);
+  EXPECT_EQ(rig.Pivot->LocalPosition(), start);
+  EXPECT_EQ(rig.Pivot->LocalEuler().y, 0);
+  EXPECT_EQ(rig.Cam->field_of_view, field_of_view);
+  EXPECT_EQ(rig.FoodCam->field_of_view, field_of_view);
+}
+
+// Minimised in the middle of a pan, the window never reports the finger's release; after the restore a pig still
+// takes the next touch.
+TEST_F(StageTest, APigTakesTheFirstTouchAfterAMinimiseInTheMiddleOfAPan) {
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  pig->doIdle(true, 0);
+  input::FingerDown(1, {200, 600});
+  for (float x = 220; x <= 300; x += 20) {
+    input::FingerMove(1, {x, 600});
+    RunFrame();
+  }
+  ASSERT_TRUE(stage_.rig->IsCameraMove);
+  input::ReportPause(true);
+  RunFrame();
+  input::ReportPause(false);
+  RunFor(1.5f);
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  input::FingerDown(1, on_pig);
+  RunFor(0.62f);
+  EXPECT_TRUE(pig->isInLongTouch);
+  input::FingerUp(1, on_pig);
+  RunFrame();
+}
+
 // A pan counts pixels of a window 1080 high, also where the view is letterboxed inside the window.
 TEST_F(StageTest, APanCountsPixelsOfTheWindow) {
   const Object& pivot = *stage_.rig->Pivot;
