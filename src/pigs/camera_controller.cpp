@@ -127,6 +127,7 @@ void Rovo_CameraController::SingleFingerTransformHandler(Vec2 pos) {
 void Rovo_CameraController::MultiManipulationTransformedHandler(const TwoFingerChange& change) {
   if (!Director().AllowsCameraGesture(true) || Touch::PressedCount() != 2 || Touch::Count() != 2) return;
   ControlRestCamera("Move");
+  // Measured where both fingers are now: a finger that holds still is in no update and would leave a stale point.
   const float gap = Screen::ToReferencePixels(glm::distance(Touch::All()[0].position, Touch::All()[1].position));
   const float checkTwoFingerDis = gap * gap / 1000;
   if (checkTwoFingerDis < 1) return;

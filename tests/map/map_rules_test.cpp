@@ -269,7 +269,7 @@ TEST_F(MapCameraStage, ANewFlightLetsTheRunningOneFinish) {
 // been zoomed in and out again and again, a press on a crop still reaches the ground within the rays' length.
 TEST_F(MapCameraStage, ZoomingInAndOutAgainAndAgainKeepsTheGroundWithinReach) {
   zoom->object().SetPosition(kHome);
-  zoom->theCamera->orthographic_size = 5;
+  zoom->theCamera->orthographic_size = 4.5f;
   static constexpr Vec2 kMiddle(640, 360);
   const auto pinch = [](float from, float to) {
     input::FingerDown(1, kMiddle - Vec2(from, 0));
@@ -285,11 +285,12 @@ TEST_F(MapCameraStage, ZoomingInAndOutAgainAndAgainKeepsTheGroundWithinReach) {
     input::FingerUp(2, kMiddle + Vec2(to, 0));
     RunFor(0.5f);
   };
-  for (int round = 0; round < 4; ++round) {
-    pinch(100, 400);
-    ASSERT_LT(zoom->theCamera->orthographic_size, 2.5f) << round;
+  // Each time by about two, between the limits.
+  for (int round = 0; round < 8; ++round) {
+    pinch(200, 240);
+    ASSERT_NEAR(zoom->theCamera->orthographic_size, 2.5f, 0.01f) << round;
     EXPECT_TRUE(Physics::Raycast(zoom->theCamera->ScreenPointToRay(kMiddle), map::kRayLength)) << round;
-    pinch(400, 100);
+    pinch(240, 200);
   }
 }
 
