@@ -17,7 +17,7 @@ namespace {
 using Pig = Farm_PigController;
 
 constexpr int kEatingSound = 1, kRefusal = 6, kEatingPriority = 2;
-constexpr float kGiveUpSeconds = 25, kSulkSeconds = 5;
+constexpr float kSulkSeconds = 5;
 
 Vec3 CameraPosition() { return Rovo_CameraController::Instance->Cam->object().Position(); }
 
@@ -47,7 +47,6 @@ void Pig::FindFoodEvent(Farm_FoodController& food) {
   ForceSleepStop();
   runCallMethod = "Eat";
   Invoke("TurnToFood", kTurnSeconds, [] {});
-  Invoke("GiveUpFood", kGiveUpSeconds, [this] { AbandonFood(); });
   const Vec3 place = food.object().Position();
   if (SqrMagnitude(place - object().Position()) < EatStopDistance) {
     doWalk();
@@ -74,7 +73,6 @@ void Pig::ApproachFood() {
 }
 
 void Pig::FindFood() {
-  CancelInvoke("GiveUpFood");
   LookUser(kTurnSeconds, target_food->object().Position());
   StandStill(kEatingPriority);
   m_NavMeshAgent->SetEnabled(false);
@@ -135,7 +133,6 @@ void Pig::EatLikeLeve(int id) {
 void Pig::FoodReset() {
   isTouchFood = HungryCheck = isFoodShow = false;
   runCallMethod.clear();
-  CancelInvoke("GiveUpFood");
 }
 
 void Pig::ClearFoodData() {
