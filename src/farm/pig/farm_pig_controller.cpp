@@ -33,8 +33,9 @@ void Pig::Start() {
 
 void Pig::CheckPigFull() { full_rate = static_cast<int>(PigSystem_PigInfomationControl::CallFullValue(data)); }
 
+// Each pig lets go, held or not: this also ends a petting's grunt and lifts the lock on all pigs.
 void Pig::OnApplicationPause(bool paused) {
-  if (paused && isCatch) InitializationRelease();
+  if (paused) InitializationRelease();
 }
 
 // ---- Every third frame
