@@ -33,6 +33,11 @@ void Pig::Start() {
 
 void Pig::CheckPigFull() { full_rate = static_cast<int>(PigSystem_PigInfomationControl::CallFullValue(data)); }
 
+void Pig::OnDisable() {
+  PigSystem_PigController::OnDisable();
+  CancelInvoke("Fullness");
+}
+
 // Each pig lets go, held or not: this also ends a petting's grunt and lifts the lock on all pigs.
 void Pig::OnApplicationPause(bool paused) {
   if (paused) InitializationRelease();

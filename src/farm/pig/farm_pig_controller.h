@@ -68,6 +68,7 @@ class Farm_PigController : public PigSystem_PigController {
  private:
   void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
   void Update() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
