@@ -68,7 +68,9 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     if (!isShipment || !is_lifted) RigidbodyControl(true);
     return other->RigidbodyControl(true);
   }
-  if (IsIn(State::Grinding) || other->isCatchPut) return;
+  if (IsIn(State::Grinding)) return;
+  if (other->IsAsleep()) ForceSleepStop();
+  if (other->isCatchPut) return;
 
   const bool runs = IsIn(State::RUN);
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
@@ -111,6 +113,7 @@ void Pig::GiveWay(Pig& other, Vec3 contact, const MinMaxData& limitPos, bool isI
     current_state = ImpactDirection(contact);
     PigReflectForce(limitPos, State::RUN, true);
   } else {
+    // Sent running from its sleep, it would keep its sleep bubble and dimmed colour while awake.
     other.ForceSleepStop();
     other.doRun("Shipment");
     if (isItem) return;
