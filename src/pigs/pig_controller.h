@@ -214,7 +214,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   virtual void OnLookIdle(bool looking) {}
   virtual void OnLookEnd() {}
   virtual void LeaveSeat() {}
-  virtual bool IsUnpushable() const { return isInLongTouch; }
+  virtual bool IsUnpushable() const { return false; }
 
  private:
   std::string ModelName() const { return Anim ? Anim->object().name : ""; }

@@ -78,7 +78,7 @@ class Farm_PigController : public PigSystem_PigController {
   void OnLookIdle(bool looking) override;
   void OnLookEnd() override { IsFirst = false; }
   void LeaveSeat() override { ReSetDecoUse(); }
-  bool IsUnpushable() const override { return IsFirst || isPigEatting || isInLongTouch; }
+  bool IsUnpushable() const override { return IsFirst || isPigEatting; }
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
 
