@@ -54,7 +54,11 @@ void Pig::Update() {
     if (HungryCheck) WatchHunger();
     if (IsMoving() && !isFoodShow) WatchWalk();
   }
-  RigidbodyControl(!IsIn(State::TOUCH) && !TriggerDecoInteraction);
+  if (IsIn(State::TOUCH)) {
+    PigRigidbody->is_kinematic = true;
+  } else if (!TriggerDecoInteraction) {
+    PigRigidbody->is_kinematic = false;
+  }
   if (IsIn(State::TOUCH_OUT)) {
     for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
