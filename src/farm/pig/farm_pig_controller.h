@@ -82,6 +82,7 @@ class Farm_PigController : public PigSystem_PigController {
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
 
+  void RefreshFullness();  // once a second while enabled
   void WatchWalk();
   void KeepInPen();
   void UNCHIExitControl();
