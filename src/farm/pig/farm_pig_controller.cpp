@@ -70,7 +70,6 @@ void Pig::Update() {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
     }
   }
-  if (!isCatchPut) KeepInPen();
 }
 
 void Pig::FixedUpdate() {
@@ -96,12 +95,6 @@ void Pig::WatchWalk() {
   StandStill();
   isCancelShipment = seeDislikeFood = isWalkRun = false;
   Rest();
-}
-
-// Bodies can squeeze a resting pig, whose agent is off, through the fence.
-void Pig::KeepInPen() {
-  const MinMaxData pen = farm_plan::RubRange(Director().Floor(data.place));
-  if (!pen.Contains(object().Position())) object().SetPosition(pen.Clamp(object().Position()));
 }
 
 // ---- Decisions
