@@ -54,7 +54,9 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   impactForce = force;
 
   if (other->isCorner && !isItem && !isCatchPut) {
-    if (!other->IsUnpushable() && !other->IsAsleep()) other->Rest();
+    // A sleeper rested so would stand awake under its sleep bubble and dimmed colour until its next tick.
+    other->ForceSleepStop();
+    other->Rest();
     if (!isShipment && m_NavMeshAgent) m_NavMeshAgent->SetEnabled(true);
     return;
   }
@@ -69,6 +71,8 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     return other->RigidbodyControl(true);
   }
   if (IsIn(State::Grinding)) return;
+  // This wakes this pig only if it sleeps too: two sleepers that bodies press together both wake, the one that shoves
+  // as well as the one that is shoved, whom the shove below wakes.
   if (other->IsAsleep()) ForceSleepStop();
   if (other->isCatchPut) return;
 
@@ -167,7 +171,9 @@ void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool i
   if (IsIn(State::IMPACT_BACK)) away = object().Forward();
   const Vec3 from = object().Position();
   Vec3 target = CheckPigMoveRange(limitPos, from + away * impactForce);
-  if (SqrMagnitude(target - from) > 2) target /= 2.f;
+  // So long a slide is cut to half its length. Halving the target's own coordinates instead would send the pig towards
+  // the middle of the world, out of its pen.
+  if (SqrMagnitude(target - from) > 2) target = CheckPigMoveRange(limitPos, from + (target - from) / 2.f);
 
   DeleteDotween();
   push_ = TweenMove(object(), target, impactAniTime).SetOwner(this).OnComplete([this, was_running] {

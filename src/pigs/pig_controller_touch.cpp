@@ -31,10 +31,11 @@ bool Pig::IsPressedBy(const Pointers& pointers) const { return IsPressedOn(point
 
 bool Pig::TakesTouches() const { return !IsIn(State::EAT) && !Rig().IsCameraMove; }
 
-// A pig on its way to a meal has no time for it.
+// A farm pig bound for its food is neither petted nor turned to the camera: either would stop it on its way, and as a
+// pig on its way to a food never rests, it would stand there for good, keeping that food from every other pig.
 bool Pig::CanBePetted() const {
-  return TakesTouches() && !IsStationed() && !isShipment && !isFoodShow &&
-         Rovo_CameraController::TouchFingerCount <= 1 && TutorialManager::IsEndTutorial(tutorial::kGoHunting);
+  return TakesTouches() && !IsStationed() && !isFoodShow && Rovo_CameraController::TouchFingerCount <= 1 &&
+         TutorialManager::IsEndTutorial(tutorial::kGoHunting);
 }
 
 void Pig::ControlLock(bool isLock) {
@@ -51,7 +52,7 @@ void Pig::OneTappedHandle() {
 }
 
 void Pig::TwoTappedHandle() {
-  if (MainLock || isLookCamera || isGrinding || !CanBePetted()) return;
+  if (MainLock || isLookCamera || isGrinding || isShipment || !CanBePetted()) return;
   PigLookCamera();
   isLookCamera = true;
 }

@@ -219,6 +219,84 @@ TEST_F(StageTest, AFarmPigTakesNoticeOfAFenceOnlyWhileHeld) {
   }
 }
 
+// A wedged pig that another pig meets comes to rest, also a new arrival and a sleeper; the sleeper wakes, and carries
+// neither its sleep bubble nor its dimmed colour into its rest.
+TEST_F(StageTest, AWedgedPigThatIsMetRestsAsleepOrJustArrived) {
+  QuietFarm();
+  for (const bool asleep : {true, false}) {
+    const auto pig = AddFarmPig(*spawner_), wedged = AddFarmPig(*spawner_);
+    pig->object().SetPosition({-5, 0, 1});
+    wedged->object().SetPosition({-1, 0, 1});
+    RunFrame();
+    for (const auto& each : {pig, wedged}) each->doIdle(true, 0);
+    RunFor(1);  // so that whatever they began with is over
+    if (asleep) {
+      wedged->doSleep();
+      RunFor(4);
+      ASSERT_EQ(wedged->current_state, State::SLEEP);
+      ASSERT_TRUE(wedged->SleepParticle->ActiveSelf());
+    } else {
+      wedged->IsFirst = true;
+    }
+    wedged->isCorner = true;
+    pig->PigCollisionPig({.object = wedged->object(), .point = {-3, 0.5f, 1}}, director_->pen, 0.8f, false);
+    EXPECT_EQ(wedged->current_state, State::IDLE) << asleep << " " << StateName(wedged->current_state);
+    EXPECT_TRUE(wedged->IsInvoking("PigLifeStates")) << asleep;
+    EXPECT_FALSE(wedged->SleepParticle->ActiveSelf()) << asleep;
+    for (Object* gone : {&pig->object(), &wedged->object()}) DestroyImmediate(*gone);
+  }
+}
+
+// Petted on its way to a food, a pig would stop there for good, since a pig on its way to a food does not rest, and
+// no other pig could have that food. It is not petted, and gets to its food.
+TEST_F(StageTest, AFarmPigOnItsWayToAFoodIsNotPettedAndGetsThere) {
+  QuietFarm();
+  Farm_TutorialAnimation::Instance->FingerSprite = Object::Create();  // the food camera asks after it as a meal begins
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  pig->walkSpeed = 0.25f;  // slow, so that the finger rests on it long enough
+  const auto food = [] {
+    const LayoutScope scope;
+    return BuildFood(3);
+  }();
+  food->Rest({-2, 0, 1});
+  Farm_FoodManager::Instance->Add(*food);
+  RunFrame();
+  pig->doIdle(true, 0);
+  Farm_FoodManager::Instance->FoodCheckDistance(*pig);
+  ASSERT_EQ(pig->target_food, food);
+  ASSERT_EQ(pig->current_state, State::WALK);
+
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint(pig->object().Position() + Vec3(0, 0.5f, 0));
+  input::FingerDown(1, on_pig);
+  bool petted = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrame();
+    petted |= pig->isInLongTouch;
+  }
+  input::FingerUp(1, on_pig);
+  EXPECT_FALSE(petted);
+  for (int frame = 0; frame < 20 * 60 && !pig->IsIn(State::EAT); ++frame) RunFrame();
+  EXPECT_EQ(pig->current_state, State::EAT) << StateName(pig->current_state);
+}
+
+// Disabled, a pig stops refreshing its fullness; enabled again, it refreshes it once more every second.
+TEST_F(StageTest, AFarmPigEnabledAgainRefreshesItsFullness) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  RunFrame();
+  const int full = pig->full_rate;
+  for (const bool whole_object : {false, true}) {
+    whole_object ? pig->object().SetActive(false) : pig->SetEnabled(false);
+    RunFor(0.5f);
+    whole_object ? pig->object().SetActive(true) : pig->SetEnabled(true);
+    pig->full_rate = -1;
+    RunFor(1.1f);
+    EXPECT_EQ(pig->full_rate, full) << whole_object;
+  }
+}
+
 TEST_F(StageTest, AFarmPigLetGoBeforeItWasCarriedIsPutDownAgain) {
   QuietFarm();
   const auto pig = AddFarmPig(*spawner_);

@@ -102,9 +102,9 @@ TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
   EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
 }
 
-// A level that the push tables do not list keeps the force of the contact; so long a push is cut short, to half the
-// coordinates of its target in the pen, even where that half lies outside it.
-TEST_F(StageTest, AnOverlongPushEndsAtHalfItsTarget) {
+// A level that the push tables do not list keeps the force of the contact; so long a slide is cut to half its length
+// in the pen, and the pigs stay in their pen, which lies away from the middle of the world.
+TEST_F(StageTest, AnOverlongPushSlidesHalfWayAndStaysInThePen) {
   const MinMaxData pen{-6, 0, 3, 5};
   const Rovo_CreateBackForceData unlisted;
   const auto left = AddPig({-4, 0, 4}), right = AddPig({-2.5f, 0, 4});
@@ -114,11 +114,13 @@ TEST_F(StageTest, AnOverlongPushEndsAtHalfItsTarget) {
   right->data.weight = 4.9;
   left->PigCollisionPig({.object = right->object(), .point = {-3.25f, 0.5f, 4}}, pen, 3, false);
   RunFor(left->impactAniTime + 0.05f);
-  // Pushed 3 back, to x -7 and 0.5, they are held at -6 and 0 by the pen, then halved.
-  const std::pair<Ref<PigSystem_PigController>, Vec3> ends[] = {{left, {-3, 0, 2}}, {right, {0, 0, 2}}};
-  for (const auto& [pig, end] : ends) {
-    EXPECT_NEAR(pig->object().Position().x, end.x, 0.01f) << end.x;
-    EXPECT_NEAR(pig->object().Position().z, end.z, 0.01f) << end.x;
+  // Pushed 3 back, to x -7 and 0.5, they are held at -6 and 0 by the pen, and go half of the way there.
+  const std::pair<Ref<PigSystem_PigController>, float> ends[] = {{left, -5}, {right, -1.25f}};
+  for (const auto& [pig, x] : ends) {
+    const Vec3 at = pig->object().Position();
+    EXPECT_NEAR(at.x, x, 0.01f) << x;
+    EXPECT_NEAR(at.z, 4, 0.01f) << x;
+    EXPECT_TRUE(pen.Contains(at)) << x << " " << at.x << " " << at.z;
   }
 }
 
@@ -297,6 +299,27 @@ TEST_F(StageTest, APigThatGivesWayWakesTheOtherAndBothRunOff) {
   EXPECT_EQ(small->current_state, State::RUN);
   RunFor(1);
   EXPECT_FALSE(sleeper->IsAsleep());
+}
+
+// A pig on the truck may still be petted; only a double press, which would turn it to the camera, is refused.
+TEST_F(StageTest, APigBeingShippedIsPettedButDoesNotTurnToTheCamera) {
+  Store().SetTutorial(tutorial::kGoHunting, true);
+  const auto pig = AddPig(Vec3(0));
+  pig->doIdle(true, 0);
+  pig->isShipment = true;
+  const Vec2 on_pig = stage_.rig->Cam->WorldToScreenPoint({0, 0.5f, 0});
+  input::FingerDown(1, on_pig);
+  RunFor(1);
+  EXPECT_TRUE(pig->isInLongTouch);
+  input::FingerUp(1, on_pig);
+  RunFor(1);
+  for (int press = 0; press < 2; ++press) {
+    input::FingerDown(1, on_pig);
+    RunFrame();
+    input::FingerUp(1, on_pig);
+    RunFrame();
+  }
+  EXPECT_FALSE(pig->isLookCamera);
 }
 
 TEST_F(StageTest, PettingEndsWhenTheFingerLiftsEarlyOrNeverMoves) {

@@ -21,17 +21,23 @@ Farm_GameDirector& Director() { return *Farm_GameDirector::Instance; }
 void Pig::OnEnable() {
   PigSystem_PigController::OnEnable();
   getInitialPositionY = object().LocalPosition().y;
+  // Enabled again after a disable, which stopped it; the first activation starts it too, and Start then finds it going.
+  RefreshFullness();
 }
 
 void Pig::Start() {
   PigSystem_PigController::Start();
   isGrazing = data.place == PigPlace::HOBOKU;
   CheckPigFull();
-  InvokeRepeating("Fullness", 1, 1, [this] { CheckPigFull(); });
+  RefreshFullness();
   if (!target_food && Anim) StartRandomStates(false, false, false);
 }
 
 void Pig::CheckPigFull() { full_rate = static_cast<int>(PigSystem_PigInfomationControl::CallFullValue(data)); }
+
+void Pig::RefreshFullness() {
+  if (!IsInvoking("Fullness")) InvokeRepeating("Fullness", 1, 1, [this] { CheckPigFull(); });
+}
 
 void Pig::OnDisable() {
   PigSystem_PigController::OnDisable();
@@ -64,7 +70,6 @@ void Pig::Update() {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
     }
   }
-  if (!isCatchPut) KeepInPen();
 }
 
 void Pig::FixedUpdate() {
@@ -90,12 +95,6 @@ void Pig::WatchWalk() {
   StandStill();
   isCancelShipment = seeDislikeFood = isWalkRun = false;
   Rest();
-}
-
-// Bodies can squeeze a resting pig, whose agent is off, through the fence.
-void Pig::KeepInPen() {
-  const MinMaxData pen = farm_plan::RubRange(Director().Floor(data.place));
-  if (!pen.Contains(object().Position())) object().SetPosition(pen.Clamp(object().Position()));
 }
 
 // ---- Decisions

@@ -82,8 +82,8 @@ class Farm_PigController : public PigSystem_PigController {
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
 
+  void RefreshFullness();  // once a second while enabled
   void WatchWalk();
-  void KeepInPen();
   void UNCHIExitControl();
 
   float EatStopDistanceNow() const;

@@ -71,6 +71,8 @@ void Pig::InitializationRelease() {
     doCatch(false);
     return EndDrop();
   }
+  // A pig that is not held was set down already: its drop is over, or it waits over the other area for the player's
+  // answer. Dropped again at a pause, that one would be sent home while the question is still open.
   if (!was_held) return;
   RigidbodyControl(true);
   CheckGrindinng();
