@@ -70,6 +70,7 @@ void Pig::Update() {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);
     }
   }
+  if (!isCatchPut) KeepInPen();
 }
 
 void Pig::FixedUpdate() {
@@ -95,6 +96,13 @@ void Pig::WatchWalk() {
   StandStill();
   isCancelShipment = seeDislikeFood = isWalkRun = false;
   Rest();
+}
+
+// Bodies can squeeze a resting pig, whose agent is off, through the fence; nothing else would bring it back, so every
+// frame a pig that is not held is put back inside its pen.
+void Pig::KeepInPen() {
+  const MinMaxData pen = farm_plan::RubRange(Director().Floor(data.place));
+  if (!pen.Contains(object().Position())) object().SetPosition(pen.Clamp(object().Position()));
 }
 
 // ---- Decisions

@@ -84,6 +84,7 @@ class Farm_PigController : public PigSystem_PigController {
 
   void RefreshFullness();  // once a second while enabled
   void WatchWalk();
+  void KeepInPen();
   void UNCHIExitControl();
 
   float EatStopDistanceNow() const;
