@@ -177,8 +177,7 @@ void Rovo_CameraController::ReleasedEvent() {
       tweens.move.Kill();
       tweens.back.Kill();
       tweens.back = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed).SetId(back_id);
-    }
-    if (tweens.move.IsActive()) {
+    } else if (tweens.move.IsActive()) {
       tweens.move.Kill();
       // A pan may head one unit past the bounds; gliding on there would leave the view outside them until the next
       // touch.
