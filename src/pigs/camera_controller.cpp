@@ -37,8 +37,8 @@ void Rovo_CameraController::Start() {
   }
 }
 
-// The other cameras draw where the main one draws, whoever has moved it. They take its field of view only from the
-// gestures and the poses.
+// The other cameras draw where the main one draws, whoever has moved it. They take its field of view wherever that is
+// set: by the layout, the gestures and the poses.
 void Rovo_CameraController::LateUpdate() {
   for (const Ref<Camera>& camera : {SceneCam, FoodCam}) {
     if (!camera) continue;
