@@ -190,8 +190,12 @@ void Rovo_CameraController::ReleasedEvent() {
 
   const float allowed = std::clamp(Cam->field_of_view, ZoomInOutMin, ZoomInOutMax);
   if (allowed != Cam->field_of_view) {
-    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed,
-                      [this](float now) { Cam->field_of_view = now; });
+    // The others see the limit, as during a pinch past it. A pinch while the main one springs back does not end the
+    // spring; without this the others would keep that pinch's view once the main one has come to the limit.
+    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed, [this, allowed](float now) {
+      Cam->field_of_view = now;
+      OthersSee(allowed);
+    });
   }
   if (Touch::PressedCount() > 0) return;
   IsCameraMove = false;

@@ -51,7 +51,7 @@ std::optional<Rect> DrawnPlace(Camera& camera, int layer) {
 // seen once. Prints where each draws it.
 const Command expect_drawn_once("expect-drawn-once", 1, 1, [](Driver& driver, const Words& words) {
   const std::vector<Ref<Object>> found = FindNamed(words[0].text);
-  if (found.empty()) Fail("there is no " + words[0].text);
+  if (found.size() != 1) Fail(fmt::format("{} things go by that name", found.size()));
   const int layer = found.front()->layer;
   std::vector<std::pair<std::string, Rect>> places;
   for (Camera* camera : Camera::Running()) {
