@@ -37,8 +37,8 @@ void Rovo_CameraController::Start() {
   }
 }
 
-// The other cameras draw where the main one draws, whoever has moved it. They take its field of view only from the
-// gestures and the poses.
+// The other cameras draw where the main one draws, whoever has moved it. They take its field of view wherever that is
+// set: by the layout, the gestures and the poses.
 void Rovo_CameraController::LateUpdate() {
   for (const Ref<Camera>& camera : {SceneCam, FoodCam}) {
     if (!camera) continue;
@@ -177,8 +177,7 @@ void Rovo_CameraController::ReleasedEvent() {
       tweens.move.Kill();
       tweens.back.Kill();
       tweens.back = TweenLocalMove(*Pivot, axis, bounds.Clamp(now)[i], CameraBackSpeed).SetId(back_id);
-    }
-    if (tweens.move.IsActive()) {
+    } else if (tweens.move.IsActive()) {
       tweens.move.Kill();
       // A pan may head one unit past the bounds; gliding on there would leave the view outside them until the next
       // touch.
@@ -191,8 +190,12 @@ void Rovo_CameraController::ReleasedEvent() {
 
   const float allowed = std::clamp(Cam->field_of_view, ZoomInOutMin, ZoomInOutMax);
   if (allowed != Cam->field_of_view) {
-    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed,
-                      [this](float now) { Cam->field_of_view = now; });
+    // The others see the limit, as during a pinch past it. A pinch while the main one springs back does not end the
+    // spring; without this the others would keep that pinch's view once the main one has come to the limit.
+    TweenValue<float>(Cam, Cam->field_of_view, allowed, CameraBackSpeed, [this, allowed](float now) {
+      Cam->field_of_view = now;
+      OthersSee(allowed);
+    });
   }
   if (Touch::PressedCount() > 0) return;
   IsCameraMove = false;

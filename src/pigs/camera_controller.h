@@ -43,7 +43,7 @@ class Rovo_CameraController : public Component {
   void Initialization();
   void ShipmentInitialization(bool isShipmentStart);
   void ControlRestCamera(const std::string& states);  // "Rest" or "Move"
-  void SetFieldOfView(float degrees);
+  void SetFieldOfView(float degrees);                 // of all three cameras
 
   // Carrying. While it is held (true) a finger does not pan it.
   void ControlCameraStates(bool states);

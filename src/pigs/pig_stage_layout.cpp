@@ -25,7 +25,6 @@ Ref<Rovo_CameraController> BuildRig(Vec3 pivot_place) {
   Object& eye = pivot.AddChild("Main Camera", {0, 0, -kDistance});
   eye.tag = Camera::kMainTag;
   rig->Cam = eye.Add<Camera>();
-  rig->Cam->field_of_view = kFieldOfView;
   rig->Cam->far_clip = 120;
   rig->Cam->culling_mask = ~LayerBit(pig_layer::kPreview);
   eye.Add<CameraCrop>();
@@ -40,6 +39,7 @@ Ref<Rovo_CameraController> BuildRig(Vec3 pivot_place) {
   rig->FoodCam->clear = Camera::Clear::kDepth;
   rig->FoodCam->depth = 1;
   rig->FoodCam->shadows = false;
+  rig->SetFieldOfView(kFieldOfView);
 
   Object& clearing = eye.AddChild("ZoomCollider", {0, 0, 3.5f}).SetLocalScale({1, 1, 7});
   clearing.layer = pig_layer::kSeeThrough;
