@@ -114,8 +114,8 @@ void TextLinks::LateUpdate() {
 
   const std::string plain = text->PlainText();
   const auto characters = [&](std::string_view before) { return static_cast<int>(DecodeUtf8(before).size()); };
-  for (std::string_view link = FindPattern(plain, pattern).match; !link.empty();
-       link = FindPattern(plain, pattern, link.data() + link.size() - plain.data()).match) {
+  for (std::string_view link = FindLink(plain, pattern).match; !link.empty();
+       link = FindLink(plain, pattern, link.data() + link.size() - plain.data()).match) {
     const size_t start = link.data() - plain.data();
     text->links.push_back({characters({plain.data(), start}), characters({plain.data(), start + link.size()})});
   }

@@ -116,7 +116,7 @@ class Toggle : public Copyable<Toggle, Selectable> {
   Ref<Object> when_on_, when_off_;
 };
 
-// Turns whatever matches a pattern in the object's Text into links.
+// Makes the links in the object's Text tappable: `pattern` says what a link looks like, and FindLink finds them.
 class TextLinks : public Copyable<TextLinks, PointerReceiver> {
  public:
   explicit TextLinks(std::string pattern = {}) : pattern(std::move(pattern)) {}
