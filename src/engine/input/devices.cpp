@@ -77,7 +77,7 @@ struct DeviceState {
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
   double drawing_end = 0, slice = kSliceSeconds, last_drawing_end = 0;
   double now = 0;                     // the input's time of this frame: what it has played up to
-  double frame_start = 0;             // and of the frame before: this frame plays what came after it
+  double frame_start = 0;             // and of the frame before
   std::optional<double> aligned_end;  // a release's last movement, which the next frame plays up to
   bool held_still = true;             // no held pointer has moved yet from where it came down
 } state;
