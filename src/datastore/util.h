@@ -67,9 +67,9 @@ class Util {
 
   // A web link: a plain or secure scheme, dotted words, then a path that may hold spaces. An ICU regular expression.
   static constexpr char RegexURL[] = R"(http(s)?://([\w\-]+\.)+[\w\-]+(/[\w\- ./?%&=]*)?)";
-  // The first match of RegexURL in `text` at or after byte `from`. A spaced path runs on as the pattern says, but not
+  // The first link of RegexURL in `text` at or after byte `from`. A spaced path runs on as the pattern says, but not
   // into a link that follows: then the link ends at its first space, and its reach runs on to the next link.
-  static PatternMatch FindLink(std::string_view text, size_t from = 0);
+  static LinkMatch FindLink(std::string_view text, size_t from = 0);
 
   // ---- Settings and owner identity (util_settings.cpp)
 

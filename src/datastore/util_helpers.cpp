@@ -39,6 +39,6 @@ std::map<int, std::string> Util::GetTextArray(const std::string& filename) {
 
 std::string Util::GetBuildVersion() { return Common::APP_VERSION; }
 
-PatternMatch Util::FindLink(std::string_view text, size_t from) { return FindPattern(text, RegexURL, from); }
+LinkMatch Util::FindLink(std::string_view text, size_t from) { return marl::FindLink(text, RegexURL, from); }
 
 }  // namespace marl

@@ -46,7 +46,9 @@ void Pig::Update() {
   if (isCatch) return SeekPartner();
   if (IsStationed()) return;
   CheckArrival();
-  if (PigRigidbody->is_kinematic != IsIn(State::TOUCH)) RigidbodyControl(!IsIn(State::TOUCH));
+  // Kinematic only while held up.
+  const bool held_up = IsIn(State::TOUCH);
+  if (PigRigidbody->is_kinematic != held_up) RigidbodyControl(!held_up);
 }
 
 void Pig::CheckArrival() {

@@ -355,7 +355,6 @@ class StepperView : public Component {
 
   int value_ = 0, min_ = 0, max_ = 0;
   float held_seconds_ = 0;
-  double input_time_ = 0;  // Touch::Now() at the last frame
   bool has_repeated_ = false;
 };
 Ref<StepperView> Stepper(Node parent, std::string name, int min, int max, const Placement& place = Size(460, 100));

@@ -1,7 +1,6 @@
 // Buttons, choices, typing and gauges.
 #include <algorithm>
 
-#include "engine/input/touch.h"
 #include "ui/theme.h"
 
 namespace marl::theme {
@@ -306,9 +305,8 @@ void StepperView::Update() {
   const int direction = plus->IsPressed() - minus->IsPressed();
   const auto repeats = [this] { return static_cast<int>(std::max(0.f, held_seconds_ - kRepeatDelay) / kRepeatEvery); };
   const int before = repeats();
-  // Counted in the input's own time, so that a hold repeats as fast on a machine that falls behind.
-  const double frame_seconds = Touch::Now() - std::exchange(input_time_, Touch::Now());
-  held_seconds_ = direction == 0 ? 0 : held_seconds_ + static_cast<float>(frame_seconds);
+  // Counted in the input's own time from the press, so that a hold repeats as fast on a machine that falls behind.
+  held_seconds_ = direction == 0 ? 0 : static_cast<float>((direction > 0 ? plus : minus)->PressedSeconds());
   has_repeated_ = repeats() > 0;
   if (repeats() > before) SetValue(value_ + direction * (held_seconds_ > kFastRepeatAfter ? 5 : 1));
 }

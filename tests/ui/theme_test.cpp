@@ -137,6 +137,29 @@ TEST_F(ThemeTest, StepperStepsRepeatsAndStopsAtItsEnds) {
   EXPECT_FALSE(stepper->plus->interactable);
 }
 
+// A hold counts from its press, however long the stepper was away before it: one shown again or just built, and
+// pressed in its first frame, steps once for a short hold.
+TEST_F(ThemeTest, AStepperPressedAsItAppearsCountsItsHoldFromThePress) {
+  for (const bool built_late : {false, true}) {
+    Ref<StepperView> stepper;
+    if (!built_late) {
+      stepper = Stepper(ScreenCanvas(), "Count", 1, 20);
+      RunFrame();
+      stepper->object().SetActive(false);
+    }
+    RunFor(2);
+    if (built_late) stepper = Stepper(ScreenCanvas(), "Later", 1, 20);
+    stepper->object().SetActive(true);
+    const Vec2 middle = ScreenRect(stepper->plus->object())->Center();
+    input::FingerDown(1, middle);
+    RunFor(0.2f);
+    input::FingerUp(1, middle);
+    RunFor(0.05f);
+    EXPECT_EQ(stepper->Value(), 2) << (built_late ? "built late" : "shown again");
+    stepper->object().SetActive(false);
+  }
+}
+
 // Five drawings a second of six frames each fall behind real time; a hold of 0.9 s still repeats five times.
 TEST_F(ThemeTest, AStepperHeldOnAMachineThatFallsBehindRepeatsAsOften) {
   const auto stepper = Stepper(ScreenCanvas(), "Count", 1, 20);

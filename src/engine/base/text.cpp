@@ -195,7 +195,7 @@ std::string UrlDecode(std::string_view text) {
   return decoded;
 }
 
-PatternMatch FindPattern(std::string_view text, std::string_view pattern, size_t from) {
+LinkMatch FindLink(std::string_view text, std::string_view pattern, size_t from) {
   if (from > text.size()) return {};
   UErrorCode status = U_ZERO_ERROR;
   const auto rest = icu::UnicodeString::fromUTF8({text.data() + from, static_cast<int32_t>(text.size() - from)});
@@ -209,8 +209,8 @@ PatternMatch FindPattern(std::string_view text, std::string_view pattern, size_t
   const int32_t start = matcher.start(status);
   const int32_t greedy_end = matcher.end(status);
   int32_t end = greedy_end, reach = greedy_end;
-  // A match may run on, through a link's spaced path or straight on from a letter or a slash, into the start of
-  // another that goes on past it: the next link. Then the words from its first space on lie between the two.
+  // A link may run on, through its spaced path or straight on from a letter or a slash, into the start of another
+  // that goes on past it: the next link. Then the words from its first space on lie between the two.
   for (int32_t at = start + 1; at < greedy_end && matcher.find(at, status) && U_SUCCESS(status);
        at = matcher.start(status) + 1) {
     if (matcher.start(status) >= greedy_end) break;

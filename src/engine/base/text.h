@@ -59,21 +59,24 @@ int Utf16Length(std::string_view text);
 std::string FoldWidth(std::string_view text);  // full-width and half-width forms become their ordinary ones
 // Empty, or nothing but white space of any script: no-break, ideographic and the other wide and narrow spaces too.
 bool IsWhiteSpaceOnly(std::string_view text);
-// A match of a regular expression, as views into the text searched; `match` is empty when there is none.
-struct PatternMatch {
-  std::string_view match;
-  // What the pattern itself took from the match's start, up to where the next match begins: longer than `match` only
-  // where the match ran on into the next and was ended short of it.
-  std::string_view reach;
-};
-// The first match of the ICU regular expression `pattern` in `text` at or after byte `from`; none when the pattern
-// does not compile. A match that runs on into another (a link's spaced path into the link that follows, whatever
-// stands before that one) ends at its first space, or where the other begins: two links in a text stay two.
-PatternMatch FindPattern(std::string_view text, std::string_view pattern, size_t from = 0);
 
 // Addresses
 std::string UrlEncode(std::string_view text);  // as in a form: a space becomes '+'
 std::string UrlDecode(std::string_view text);
 bool IsHttpUrl(std::string_view text);  // http or https, with a host, without blanks or control characters
+
+// Links
+// A link found in a text, as views into it; `match` is empty when there is none.
+struct LinkMatch {
+  std::string_view match;
+  // What the pattern itself took from the link's start, up to where the next link begins: longer than `match` only
+  // where the link ran on into the next and was ended short of it.
+  std::string_view reach;
+};
+// The first link at or after byte `from`: a match of the ICU regular expression `pattern`, which says what a link
+// looks like; none when the pattern does not compile. A link that runs on into another (a spaced path into the link
+// that follows, whatever stands before that one) ends at its first space, or where the other begins: two links in a
+// text stay two.
+LinkMatch FindLink(std::string_view text, std::string_view pattern, size_t from = 0);
 
 }  // namespace marl

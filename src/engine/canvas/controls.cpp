@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/input/touch.h"
 
 namespace marl {
 namespace {
@@ -34,9 +35,12 @@ void Selectable::Receive(PointerEvent event, const UiPointer& pointer) {
   if (event == PointerEvent::kEnter || event == PointerEvent::kExit) over_ = event == PointerEvent::kEnter;
   if (event == PointerEvent::kDown) held_ = IsInteractable();
   if (event == PointerEvent::kUp || event == PointerEvent::kCancel) held_ = false;
+  if (!was_pressed && IsPressed()) pressed_at_ = Touch::FrameStart();
   if (was_pressed && !IsPressed()) released_at_ = Time::Unscaled();
   if (event == PointerEvent::kClick && IsInteractable()) OnTapped(pointer);
 }
+
+double Selectable::PressedSeconds() const { return IsPressed() ? Touch::Now() - pressed_at_ : 0; }
 
 void Selectable::OnDisable() {
   held_ = over_ = false;
@@ -114,8 +118,8 @@ void TextLinks::LateUpdate() {
 
   const std::string plain = text->PlainText();
   const auto characters = [&](std::string_view before) { return static_cast<int>(DecodeUtf8(before).size()); };
-  for (std::string_view link = FindPattern(plain, pattern).match; !link.empty();
-       link = FindPattern(plain, pattern, link.data() + link.size() - plain.data()).match) {
+  for (std::string_view link = FindLink(plain, pattern).match; !link.empty();
+       link = FindLink(plain, pattern, link.data() + link.size() - plain.data()).match) {
     const size_t start = link.data() - plain.data();
     text->links.push_back({characters({plain.data(), start}), characters({plain.data(), start + link.size()})});
   }

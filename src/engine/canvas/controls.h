@@ -48,6 +48,9 @@ class Selectable : public PointerReceiver {
   // A locked control does not answer, but keeps its look. Each reason is one bit.
   void SetLock(unsigned reason, bool locked) { locks_ = locked ? locks_ | reason : locks_ & ~reason; }
   bool IsPressed() const { return held_ && over_; }
+  // How long it has been pressed, in the input's own time: from the press, or from the pointer that holds it coming
+  // back over it, to Touch::Now(); 0 while it is not pressed. So a hold lasts as long on a machine that falls behind.
+  double PressedSeconds() const;
 
   float pressed_scale = 0.94f;
   Color pressed_tint{0.92f, 0.92f, 0.92f, 1};
@@ -68,6 +71,7 @@ class Selectable : public PointerReceiver {
 
   unsigned locks_ = 0;
   bool held_ = false, over_ = false;
+  double pressed_at_ = 0;  // Touch::FrameStart() of the frame that played the press
   double released_at_ = -1;
 };
 
@@ -116,7 +120,7 @@ class Toggle : public Copyable<Toggle, Selectable> {
   Ref<Object> when_on_, when_off_;
 };
 
-// Turns whatever matches a pattern in the object's Text into links.
+// Makes the links in the object's Text tappable: `pattern` says what a link looks like, and FindLink finds them.
 class TextLinks : public Copyable<TextLinks, PointerReceiver> {
  public:
   explicit TextLinks(std::string pattern = {}) : pattern(std::move(pattern)) {}

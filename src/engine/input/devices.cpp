@@ -77,6 +77,7 @@ struct DeviceState {
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
   double drawing_end = 0, slice = kSliceSeconds, last_drawing_end = 0;
   double now = 0;                     // the input's time of this frame: what it has played up to
+  double frame_start = 0;             // and of the frame before
   std::optional<double> aligned_end;  // a release's last movement, which the next frame plays up to
   bool held_still = true;             // no held pointer has moved yet from where it came down
 } state;
@@ -270,6 +271,7 @@ void Update() {
   // This frame's slice of the drawing ends so many slices before the drawing's end. With no drawing announced (in
   // tests) a frame plays all that is queued, and the input's time goes on with the game's.
   const bool announced = state.frames_left > 0;
+  state.frame_start = state.now;
   if (announced) {
     state.now = FrameTime(state.drawing_end - --state.frames_left * state.slice);
   } else {
@@ -462,4 +464,5 @@ bool IsIdle() { return state.queue.empty() && state.pinch.waiting == 0 && state.
 
 namespace marl {
 double Touch::Now() { return input::state.now; }
+double Touch::FrameStart() { return input::state.frame_start; }
 }  // namespace marl

@@ -51,6 +51,9 @@ struct Touch {
   // The input's own time of this frame, in seconds: the time up to which its events were played. Gestures count
   // their holds and pauses by it, so that they last as long on a machine that falls behind real time.
   static double Now();
+  // The input's time of the frame before: what this frame plays happened after it, unless it was held back. A
+  // control counts its hold from here, so that the slice in which the press came counts whole, however long it is.
+  static double FrameStart();
 
   // Next frame the pointer is cancelled and pressed again, under the same id, on `target`.
   static void HandOver(int pointer_id, Object& target);

@@ -60,11 +60,9 @@ void Pig::Update() {
     if (HungryCheck) WatchHunger();
     if (IsMoving() && !isFoodShow) WatchWalk();
   }
-  if (IsIn(State::TOUCH)) {
-    PigRigidbody->is_kinematic = true;
-  } else if (!TriggerDecoInteraction) {
-    PigRigidbody->is_kinematic = false;
-  }
+  // Kinematic only while held up; a pig on a decoration keeps the body that its seat gave it.
+  const bool held_up = IsIn(State::TOUCH);
+  if (PigRigidbody->is_kinematic != held_up && (held_up || !TriggerDecoInteraction)) RigidbodyControl(!held_up);
   if (IsIn(State::TOUCH_OUT)) {
     for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);

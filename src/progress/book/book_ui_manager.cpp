@@ -54,9 +54,9 @@ void BookUIManager::OnDisable() { StopSounds(); }
 
 void BookUIManager::Update() {
   const int direction = RightFlipBut->IsPressed() - LeftFlipBut->IsPressed();
-  // The input's own time of the frame, so that a hold lasts as long on a machine that falls behind.
-  const double frame_seconds = Touch::Now() - std::exchange(input_time_, Touch::Now());
-  PointPressTime = direction == 0 ? 0 : PointPressTime + static_cast<float>(frame_seconds);
+  // Counted in the input's own time from the press, so that a hold lasts as long on a machine that falls behind.
+  PointPressTime =
+      direction == 0 ? 0 : static_cast<float>((direction > 0 ? RightFlipBut : LeftFlipBut)->PressedSeconds());
   if (PointPressTime > kHoldSeconds)
     FlipPageAngle(direction * kArrowStep, true, animation_curve.Evaluate(PointPressTime));
 }

@@ -56,9 +56,8 @@ class BookUIManager : public PageTurner {
   std::vector<PigStarInfo> PigStarInfo_List;
   int TempBookIndex = 0;
   std::set<std::pair<int, int>> BookPageCheckDictionary;  // book and spread
-  float PointPressTime = 0;
-  double input_time_ = 0;                       // Touch::Now() at the last frame
-  std::array<bool, kKindsPerSpread> m_block{};  // the cell was dragged since its last tap
+  float PointPressTime = 0;                               // seconds that the arrow steering now has been held
+  std::array<bool, kKindsPerSpread> m_block{};            // the cell was dragged since its last tap
 };
 
 void BuildBookScene();

@@ -1,6 +1,5 @@
 #include "ui/scenes/navigation_buttons.h"
 
-#include "engine/input/touch.h"
 #include "engine/scene/scenes.h"
 #include "gamestate/other_data_manager.h"
 #include "gamestate/scene_names.h"
@@ -49,10 +48,9 @@ void ButtonEvent::Awake() {
 }
 
 void ButtonEvent::Update() {
-  const bool held = ChangeSceneController::Instance->CommonButtonChangeScene->Child(0).Get<Button>()->IsPressed();
-  if (!held) held_since_.reset();
-  if (held && !held_since_) held_since_ = Touch::Now();
-  if (held_since_ && Touch::Now() - *held_since_ >= LongMax_time) LongPressEvent();
+  // Counted in the input's own time from the press, so that a hold lasts as long on a slow machine.
+  const Ref<Button> map_button = ChangeSceneController::Instance->CommonButtonChangeScene->Child(0).Get<Button>();
+  if (map_button->IsPressed() && map_button->PressedSeconds() >= LongMax_time) LongPressEvent();
 }
 
 void ButtonEvent::JumpTo(const std::string& scene) {

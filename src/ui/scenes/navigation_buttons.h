@@ -1,8 +1,6 @@
 // The overlay's map button: a tap leads to the map; holding or dragging it opens the bar of quick jumps.
 #pragma once
 
-#include <optional>
-
 #include "engine/canvas/controls.h"
 #include "ui/kit/small_controls.h"
 
@@ -45,7 +43,6 @@ class ButtonEvent : public Component {
   void Update() override;
   void JumpTo(const std::string& scene);
 
-  std::optional<double> held_since_;  // Touch::Now(), so that a hold lasts as long on a slow machine
   bool opened_by_this_press_ = false;
 };
 
