@@ -96,7 +96,15 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->StandStill();
         other->PigStatesControl(false, idleTime);
       }
-      TakeBump(collision.point, limitPos, force, current_state, !isItem);
+      if (other->isFoodShow && may_stop_both && !isItem) {
+        // It makes way for one of its size on its way to a food, rather than stand and be shoved. Against a fence the
+        // shove would leave it beside the food, and each meeting put off its next thought, while the other, shoved
+        // in its turn, gave the food up, took it again and came back: for good.
+        Yield();
+        doRun("Shipment");
+      } else {
+        TakeBump(collision.point, limitPos, force, current_state, !isItem);
+      }
       if (cleaner_stops) return;
     }
     // Stopped just now or not, a pig that was running tumbles.

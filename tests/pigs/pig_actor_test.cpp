@@ -81,6 +81,18 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
+// An equal on its way to a food is shoved as ever, but the pig in its way runs off rather than stand and be shoved.
+TEST_F(StageTest, APigMakesWayForAnEqualOnItsWayToAFood) {
+  const auto [left, right] = FacingPair();
+  right->isFoodShow = true;
+  Meet(*left, *right);
+  EXPECT_EQ(left->current_state, State::RUN);
+  EXPECT_FALSE(left->IsInvoking("PigLifeStates"));
+  RunFor(1);
+  EXPECT_NEAR(right->object().Position().x, 0.45f, 0.01f);
+  EXPECT_EQ(right->current_state, State::IDLE);
+}
+
 // The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work. The pig
 // stops where they met, and thinks again when the cleaner would.
 TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {

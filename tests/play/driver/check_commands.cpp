@@ -206,9 +206,11 @@ const Command let("let", 2, 2, [](Driver& driver, const Words& words) {
   driver.variables[words[0].text] = datastore::RunUserSql(words[1].text);
 });
 
-const Command expect_sql("expect-sql", 2, 2, [](Driver& driver, const Words& words) {
+// expect-sql "query" "value" [SECONDS]: within the usual patience, or within SECONDS of game time.
+const Command expect_sql("expect-sql", 2, 3, [](Driver& driver, const Words& words) {
   std::string rows;
-  if (!driver.WaitUntil([&] { return (rows = datastore::RunUserSql(words[0].text)) == words[1].text; })) {
+  const float seconds = words.size() > 2 ? static_cast<float>(ParseDouble(words[2].text)) : Driver::kPatience;
+  if (!driver.WaitUntil([&] { return (rows = datastore::RunUserSql(words[0].text)) == words[1].text; }, seconds)) {
     Fail(fmt::format("the result is \"{}\"", rows));
   }
 });
