@@ -332,9 +332,57 @@ TEST_F(InputTest, APointerAtRestStandsWhereItLastReported) {
     PlayDrawings(drawing_seconds, frames, 1, strokes);
     EXPECT_EQ(std::exchange(panned, Vec2(0)), Vec2(80, 0));
     // The lag of a pointer that reports every 20 ms is two slices of 1/60 s, or one of 1/30 s.
+    constexpr double kLag = 1 / 30.0;
     for (const double at : std::exchange(moved_at, {}))
-      EXPECT_FALSE(at > 0.2 + 1e-6 && at < 0.5 + 0.02 - 0.034) << at << " at " << 1 / drawing_seconds << " a second";
+      EXPECT_FALSE(at > 0.2 + 1e-6 && at < 0.5 + 0.02 - kLag - 1e-6)
+          << at << " at " << 1 / drawing_seconds << " a second";
   }
+}
+
+// Two taps of one device without times in one drawing of a slow machine, as from a mouse without the window system's
+// times or a touch screen that numbers its fingers alike, are both played in that drawing's frames, in their order.
+TEST_F(InputTest, TwoUntimedTapsInOneDrawingArePlayedInItsFrames) {
+  const auto single = box.Add<TapGesture>();
+  single->require_to_fail = box.Add<TapGesture>(2);
+  Listen(single->require_to_fail->tapped, "double");
+  std::vector<double> pressed_at;
+  Touch::Pressed().Add(camera, [&](const Pointers&) { pressed_at.push_back(Touch::Now()); });
+  const auto click = [](double at) {
+    return std::vector<TimedInput>{{at, [](double) { input::MouseDown(kLeft, kOnBox); }},
+                                   {at + 0.03, [](double) { input::MouseUp(kLeft, kOnBox); }}};
+  };
+  std::vector<TimedInput> taps = click(0.03);
+  std::ranges::copy(click(0.11), std::back_inserter(taps));
+  PlayDrawings(0.2, 6, 1, taps);  // 5 drawings a second
+  EXPECT_EQ(TakeNotes(), "double");
+  ASSERT_EQ(pressed_at.size(), 2U);
+  EXPECT_LT(pressed_at[0], pressed_at[1]);
+  EXPECT_LE(pressed_at[1], 0.2 + 1e-6);
+}
+
+// A touch screen numbers every touch anew. Thousands of touches, with times and without, several to a drawing, leave
+// tracked only the fingers still held.
+TEST_F(InputTest, AFingerLetGoIsForgotten) {
+  input::FingerDown(1, kOnNothing);
+  input::FingerDown(2, kOnNothing + Vec2(400, 0));
+  RunFrame();
+  std::vector<TimedInput> touches;
+  // One a frame at most: a press gets the rest of its frame.
+  for (int touch = 0; touch < 3000; ++touch) {
+    const int64_t finger = 100 + touch;
+    const auto at = [timed = touch % 2 == 0](double time) { return timed ? time : input::kUntimed; };
+    const Vec2 place = kOnNothing + Vec2(200, 300);
+    touches.push_back({0.025 * touch, [=](double t) { input::FingerDown(finger, place, at(t)); }});
+    touches.push_back({0.025 * touch + 0.01, [=](double t) { input::FingerUp(finger, place, at(t)); }});
+  }
+  PlayDrawings(20, 76, touches);
+  ASSERT_TRUE(input::IsIdle());
+  EXPECT_EQ(Touch::PressedCount(), 2);
+  EXPECT_LE(input::TrackedDevices(), Touch::PressedCount());
+  input::FingerUp(1, kOnNothing);
+  input::FingerUp(2, kOnNothing + Vec2(400, 0));
+  RunFrame();
+  EXPECT_EQ(input::TrackedDevices(), 0);
 }
 
 // Long presses and double taps count the input's own time, so on a machine that falls behind real time (six frames

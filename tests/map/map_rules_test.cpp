@@ -127,7 +127,7 @@ class MapCameraStage : public testing::Test {
   // frames.
   float Glide(const Stroke& stroke, double drawing_seconds, int frames) {
     Settle();
-    PlayDrawings(drawing_seconds, frames, stroke.seconds + stroke.hold + 2, stroke.Reports());
+    PlayDrawings(drawing_seconds, frames, stroke.End() + 2, stroke.Reports());
     return zoom->object().Position().x - kHome.x;
   }
 
@@ -168,20 +168,29 @@ TEST_F(MapCameraStage, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
   const float slow = Glide(kSlowDrag, 1 / 60.0, 1), flung = Glide(kFling, 1 / 60.0, 1);
   EXPECT_NEAR(slow / (-per_pixel * (100 + 4 * 100 / 60.f)), 1, 0.01);
   EXPECT_NEAR(flung / (-per_pixel * (100 + 4 * 100 / 6.f)), 1, 0.01);
-  for (Stroke stroke : {kSlowDrag, kFling}) {
-    const float every_frame = stroke.seconds == 1 ? slow : flung;
-    for (const double reports_a_second : {60.0, 50.0, 20.0, 125.0}) {
-      for (const bool timed : {true, false}) {
-        for (const int rate : {60, 30, 20, 12}) {
-          stroke.report_seconds = 1 / reports_a_second;
-          stroke.finger = static_cast<int64_t>(reports_a_second);
-          stroke.timed = timed;
-          EXPECT_NEAR(Glide(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, 0.05)
-              << (stroke.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
-              << (timed ? "" : " without times") << ", at " << rate << " frames a second";
-        }
-      }
+  for (const Stroke& kind : {kSlowDrag, kFling}) {
+    const float every_frame = kind.seconds == 1 ? slow : flung;
+    for (const StrokePlay& way : EveryWayOf(kind)) {
+      EXPECT_NEAR(Glide(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, 0.05)
+          << (kind.seconds == 1 ? "slow drag" : "fling") << ", " << way.Name();
     }
+  }
+}
+
+// A touch screen's fling, which bears no times, set off at any phase of the drawings, or after a rest on its press,
+// moves the map about as far as the same fling reported every frame at 60 frames a second: its pace is reckoned from
+// the drawings in which it moved, so the rest is no part of it. A guessed pace errs on the quick side; below 10
+// drawings a second the drawings show it less well.
+TEST_F(MapCameraStage, AnUntimedFlingMovesTheMapAsFarFromAnyPhaseOfTheDrawingsAndAfterARest) {
+  const Stroke fling{.from = kFrom, .by = {100, 0}, .seconds = 0.1, .report_seconds = 0.02};
+  for (const StrokePlay& way : EveryPhaseOf(fling)) {
+    Stroke every_frame = way.stroke;
+    every_frame.timed = true;
+    every_frame.report_seconds = 1 / 60.0;
+    const float ratio = Glide(way.stroke, way.drawing_seconds, way.frames) / Glide(every_frame, 1 / 60.0, 1);
+    const auto [least, most] = way.frames < 6 ? std::pair(0.8, 1.25) : std::pair(2 / 3.0, 4 / 3.0);
+    EXPECT_GT(ratio, least) << way.Name();
+    EXPECT_LT(ratio, most) << way.Name();
   }
 }
 

@@ -153,34 +153,45 @@ TEST_F(StageTest, APanCountsPixelsOfTheWindow) {
   }
 }
 
+// Pans to and fro, to stay clear of the bounds, and tells how far.
+class StagePanTest : public StageTest {
+ protected:
+  float Pan(Stroke stroke, double drawing_seconds, int frames) {
+    const Object& pivot = *stage_.rig->Pivot;
+    stroke.by *= (way_ = -way_);
+    const float before = pivot.LocalPosition().x;
+    PlayDrawings(drawing_seconds, frames, stroke.End() + 1.5, stroke.Reports());
+    return std::abs(pivot.LocalPosition().x - before);
+  }
+
+ private:
+  float way_ = 1;
+};
+
 // However often the finger reports, with times of its own or without, and however often the window draws, a slow drag
 // and a fling pan the camera as far as the same drag reported every frame at 60 frames a second.
-TEST_F(StageTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
-  const Object& pivot = *stage_.rig->Pivot;
-  float way = 1;  // to and fro, to stay clear of the bounds
-  const auto pan = [&](Stroke stroke, double drawing_seconds, int frames) {
-    stroke.by *= (way = -way);
-    const float before = pivot.LocalPosition().x;
-    PlayDrawings(drawing_seconds, frames, stroke.seconds + stroke.hold + 1.5, stroke.Reports());
-    return std::abs(pivot.LocalPosition().x - before);
-  };
+TEST_F(StagePanTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
   for (const Stroke& kind : {Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 1, .hold = 0.3},
                              Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 0.1}}) {
-    const float every_frame = pan(kind, 1 / 60.0, 1);
+    const float every_frame = Pan(kind, 1 / 60.0, 1);
     ASSERT_GT(every_frame, 0.5f);
-    for (const double reports_a_second : {60.0, 50.0, 20.0, 125.0}) {
-      for (const bool timed : {true, false}) {
-        for (const int rate : {60, 30, 20, 12}) {
-          Stroke stroke = kind;
-          stroke.finger = static_cast<int64_t>(reports_a_second);
-          stroke.report_seconds = 1 / reports_a_second;
-          stroke.timed = timed;
-          EXPECT_NEAR(pan(stroke, 1.0 / rate, 60 / rate) / every_frame, 1, 0.05)
-              << (kind.seconds == 1 ? "slow drag" : "fling") << ", reported " << reports_a_second << " times a second"
-              << (timed ? "" : " without times") << ", at " << rate << " frames a second";
-        }
-      }
+    for (const StrokePlay& way : EveryWayOf(kind)) {
+      EXPECT_NEAR(Pan(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, 0.05)
+          << (kind.seconds == 1 ? "slow drag" : "fling") << ", " << way.Name();
     }
+  }
+}
+
+// A touch screen's fling, which bears no times, set off at any phase of the drawings, or after a rest on its press,
+// pans about as far as the same fling reported every frame at 60 frames a second.
+TEST_F(StagePanTest, AnUntimedFlingPansAsFarFromAnyPhaseOfTheDrawingsAndAfterARest) {
+  const Stroke fling{.from = {640, 300}, .by = {100, 0}, .seconds = 0.1, .report_seconds = 0.02};
+  for (const StrokePlay& way : EveryPhaseOf(fling)) {
+    Stroke every_frame = way.stroke;
+    every_frame.timed = true;
+    every_frame.report_seconds = 1 / 60.0;
+    const float ratio = Pan(way.stroke, way.drawing_seconds, way.frames) / Pan(every_frame, 1 / 60.0, 1);
+    EXPECT_NEAR(ratio, 1, 0.1) << way.Name();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <set>
 
 #include "engine/input/pointer_core.h"
 #include "engine/input/touch_layers.h"
@@ -18,6 +19,11 @@ constexpr double kLongestSlice = 0.1;
 // The longest that a held pointer is played late to know where it goes next. A report gap longer than twice that is
 // the pointer resting, not its rate.
 constexpr double kMostLag = 0.05, kLongestReportGap = 2 * kMostLag;
+// A report gap this share of a slice past a whole number of slices is still that number: times in whole milliseconds
+// make a steady pointer's gaps a hair longer or shorter than its slices.
+constexpr double kSliceRounding = 1e-3;
+// Of its last report gaps, as many as must be known before an untimed pointer's pace is trusted.
+constexpr int kGapsThatShowThePace = 2;
 
 // A button or a finger.
 struct Source {
@@ -38,25 +44,59 @@ struct RawEvent {
 };
 
 // Where a device has reported (the mouse has one place for both buttons), as far as the frames have played it, and
-// how often it reports while held.
+// how often it reports while held. A device is forgotten once it is let go and nothing more of it is queued.
 struct Track {
   Vec2 position{0}, pressed_at{0};
   double time = kUntimed;
   double last_report = kUntimed;  // of the newest press or move queued
   std::array<double, 3> gaps{};   // between the last of them since the press; 0 where none is known yet
   size_t next_gap = 0;
-  // Of its reports without a time since its press: how many, over how long a time of drawings. They came at that pace.
-  int64_t untimed_reports = 0;
-  double untimed_span = 0;
-  bool only_press_drawing = false;  // of its drawings has shown their pace
-  bool untimed_held = false;
+  // Of its reports without a time since its press (the press too): how many, over how long a time of drawings. They
+  // came at that pace. A rest on the press before its first move is no part of it.
+  bool set_off = false;  // it has moved since its press
+  // The drawing of its press, or the one in which it set off after a rest, is all there is to go by.
+  bool only_first_drawing = false;
+  int64_t paced_reports = 0;
+  double paced_span = 0;
+  double still_span = 0;  // the drawings since its last report: a pause between reports, or a rest when long
 
   // The longest of the last few gaps, so that the frames do not overtake the next report; a slice when none is known.
   // Reports that came without a time were given theirs by guess, so until a few show the pace, the longest lag holds.
-  double Gap() const {
-    if (untimed_held && std::ranges::count(gaps, 0.0) > 1) return kMostLag;
+  double Gap(bool untimed_held) const {
+    if (untimed_held && std::ranges::count_if(gaps, [](double gap) { return gap > 0; }) < kGapsThatShowThePace)
+      return kMostLag;
     return std::max(kSliceSeconds, *std::ranges::max_element(gaps));
   }
+
+  // The reports of the first drawing came after the press (or the rest), which came anywhere in it: while that
+  // drawing is all there is to go by, they are reckoned to have spanned all of it but half a gap.
+  double Pace() const {
+    return (paced_span + Pause()) / (static_cast<double>(paced_reports) - (only_first_drawing ? 0.5 : 0));
+  }
+
+  // After a drawing of `span` in which it made `moves` moves, and its press when `pressed`. A device silent since its
+  // press for longer than the longest lag when it sets off may have rested on the press: it is reckoned to have set
+  // off in this drawing.
+  void Reckon(int64_t moves, bool pressed, double span, double silent_for) {
+    if (pressed || (moves > 0 && !set_off && silent_for > kMostLag)) {
+      set_off = false;
+      paced_reports = 1;  // its press, or where it rested
+      paced_span = still_span = 0;
+    }
+    if (moves == 0 && !pressed) {
+      still_span += span;
+      return;
+    }
+    only_first_drawing = !set_off && paced_span == 0;
+    set_off = moves > 0;
+    paced_span += span + Pause();
+    paced_reports += moves;
+    still_span = 0;
+  }
+
+ private:
+  // Drawings without a report between two count too, unless they were long enough to be a rest.
+  double Pause() const { return still_span <= kLongestReportGap ? still_span : 0; }
 };
 
 // The wheel's notches are played one after another, each as two fingers that go down kPinchStartGap apart, spread by
@@ -72,6 +112,7 @@ struct DeviceState {
   std::deque<RawEvent> queue;
   std::map<Source, std::vector<int>> held;  // the pointers that each stands for
   std::map<Source, Track> tracks;           // by device: the mouse is its left button
+  std::set<Source> untimed_held;            // devices whose press came without a time, until their release does
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
@@ -87,6 +128,7 @@ std::function<double()> event_clock;
 Source SourceOf(MouseButton button) { return button == MouseButton::kLeft ? kLeftButton : kRightButton; }
 Source DeviceOf(Source source) { return source.is_mouse ? kLeftButton : source; }
 bool IsMouseHeld() { return state.held.contains(kLeftButton) || state.held.contains(kRightButton); }
+bool IsHeld(Source device) { return device.is_mouse ? IsMouseHeld() : state.held.contains(device); }
 bool IsPointerReport(const RawEvent& event) { return event.kind <= RawEvent::kUp; }
 
 // Where one of two made-up fingers `gap` apart lies from the point between them, in the window's pixels.
@@ -138,8 +180,9 @@ const RawEvent* NextReport(Source device) {
 
 // How late a held device is played: by its report gap, in whole slices, so that a steady pointer's reports fall on the
 // frames' times where the drawings keep time; at most kMostLag.
-double LagOf(const Track& track) {
-  return std::min(std::ceil(track.Gap() / state.slice - 1e-3) * state.slice, kMostLag);
+double LagOf(Source device) {
+  const double gap = state.tracks[device].Gap(state.untimed_held.contains(device));
+  return std::min(std::ceil(gap / state.slice - kSliceRounding) * state.slice, kMostLag);
 }
 
 // On the straight line between its report before `time` and the one after; where it last reported when none is after.
@@ -148,7 +191,7 @@ Vec2 PositionAt(Source device, double time) {
   const Track& track = state.tracks[device];
   const RawEvent* next = NextReport(device);
   if (!next || !std::isfinite(track.time) || next->time <= track.time) return track.position;
-  const double from = std::max(track.time, next->time - LagOf(track));
+  const double from = std::max(track.time, next->time - LagOf(device));
   const double share = std::clamp((time - from) / (next->time - from), 0.0, 1.0);
   return track.position + (next->position - track.position) * static_cast<float>(share);
 }
@@ -170,6 +213,14 @@ void MoveHeldTo(double time) {
 // ---- Playing an event
 
 void CancelPointers();
+
+// A device that is let go, with nothing more of it queued, starts afresh at its next report. A touch screen numbers
+// every touch anew, so a device that was kept would be kept for good.
+void ForgetIfEnded(Source device) {
+  if (IsHeld(device) || NextReport(device)) return;
+  state.tracks.erase(device);
+  state.untimed_held.erase(device);
+}
 
 void Down(const RawEvent& event) {
   if (state.held.contains(event.source) || (event.source.is_mouse && IsMouseHeld())) return;
@@ -210,7 +261,10 @@ void Play(const RawEvent& event) {
   MoveHeldTo(event.time);
   FlushMovements();
   if (event.kind == RawEvent::kDown) Down(event);
-  if (event.kind == RawEvent::kUp) Up(event);
+  if (event.kind == RawEvent::kUp) {
+    Up(event);
+    ForgetIfEnded(DeviceOf(event.source));
+  }
   if (event.kind == RawEvent::kPause) event.paused ? Application::SetPaused(true) : CancelPointers();
 }
 
@@ -220,7 +274,7 @@ void Play(const RawEvent& event) {
 // a part of a slice a frame (see FrameTime), so that a pointer never stops in the middle of its movement, nor jumps.
 double Lag() {
   double lag = 0;
-  for (const auto& [source, ids] : state.held) lag = std::max(lag, LagOf(state.tracks[DeviceOf(source)]));
+  for (const auto& [source, ids] : state.held) lag = std::max(lag, LagOf(DeviceOf(source)));
   return lag;
 }
 
@@ -299,7 +353,8 @@ const FrameHook shutdown_hook(Phase::kShutdown, [] { state = {}; });
 // A minimised window never hears of the release: its pointers are cancelled, and what was queued after the minimise
 // plays on after the restore.
 void CancelPointers() {
-  state.held.clear();
+  const auto held = std::exchange(state.held, {});
+  for (const auto& [source, ids] : held) ForgetIfEnded(DeviceOf(source));
   state.movements.clear();
   state.pinch = {};
   state.aligned_end.reset();
@@ -377,75 +432,114 @@ void ReportPause(bool paused, double time) {
   Application::SetPaused(false);
 }
 
-// The events of the drawing from `start` to `end` that came without a time happened, as far as anyone knows, evenly
-// over that time. A device's reports come at its own pace, though, which the drawings since its press show: each
-// follows the one before at that pace, as long as the rest still fit in the drawing. So a gesture that ends early in
-// a drawing keeps its speed to the end.
-void TimeTheUntimed(double start, double end) {
-  struct Reports {
-    int64_t count = 0, placed = 0;
-    bool pressed = false;  // in this drawing
-    Vec2 place{0};
-    double last = 0, pace = 0;
-  };
+// ---- Times for the events that came without one
+//
+// The events of a drawing that came without a time happened, as far as anyone knows, evenly over the drawing. A
+// device's reports come at its own pace, though, which the drawings in which it moved show: each follows the one before
+// at that pace, as long as the rest still fit in the drawing, and one that sets it off (its press, or its first move
+// after a rest) comes as late as the rest let it. So a gesture that ends early in a drawing keeps its speed to the end.
+// One step counts the reports of each device and reckons its pace, the next places them.
+
+// What the count finds of one device's reports without a time in a drawing.
+struct UntimedReports {
+  int64_t count = 0;         // that move it: not a release where it last reported
+  int64_t moves = 0;         // of them since its last press in the drawing (all, without one), not counting the press
+  bool pressed = false;      // in the drawing
+  bool had_set_off = false;  // before the drawing
+  double pace = 0;           // of its reports before a press in the drawing
+};
+
+struct UntimedCount {
+  std::map<Source, UntimedReports> devices;
+  std::vector<bool> moving;  // for each pointer's report without a time, in the queue's order: whether it moves it
+  int64_t others = 0;        // events without a time that are no pointer's report
+};
+
+UntimedCount CountUntimed(double start, double end) {
   const double span = end - start;
-  std::map<Source, Reports> devices;
-  int64_t others = 0, others_placed = 0;
-  const auto moves = [](const RawEvent& event, const Reports& reports) {
-    return event.kind != RawEvent::kUp || event.position != reports.place;  // a release that moves it no further
+  UntimedCount count;
+  std::map<Source, Vec2> places;  // where each device last reported, as far as the queue goes
+  for (const RawEvent& event : state.queue) {
+    if (!IsPointerReport(event)) {
+      count.others += event.time == kUntimed;
+      continue;
+    }
+    const Source device = DeviceOf(event.source);
+    const auto [place, first] = places.try_emplace(device);
+    if (const auto track = state.tracks.find(device); first && track != state.tracks.end()) {
+      place->second = track->second.position;
+    }
+    if (event.time == kUntimed) {
+      UntimedReports& reports = count.devices[device];
+      if (event.kind == RawEvent::kDown) {
+        reports.pressed = true;
+        reports.moves = 0;
+      }
+      const bool moves = event.kind != RawEvent::kUp || event.position != place->second;
+      count.moving.push_back(moves);
+      reports.count += moves;
+      reports.moves += moves && event.kind != RawEvent::kDown;
+    }
+    place->second = event.position;
+  }
+  for (auto& [device, reports] : count.devices) {
+    Track& track = state.tracks[device];
+    reports.had_set_off = track.set_off;
+    reports.pace = track.set_off ? track.Pace() : span / static_cast<double>(std::max<int64_t>(reports.count, 1));
+    track.Reckon(reports.moves, reports.pressed, span, end - track.last_report);
+  }
+  // A drawing in which a held device did not report counts too, once it moves again.
+  for (const Source device : state.untimed_held) {
+    if (!count.devices.contains(device)) state.tracks[device].Reckon(0, false, span, 0);
+  }
+  return count;
+}
+
+void PlaceUntimed(const UntimedCount& count, double start, double end) {
+  const double span = end - start;
+  struct Placing {
+    int64_t placed = 0;
+    double last = 0, pace = 0;
+    bool setting_off = false;  // the next report that moves it sets it off
   };
-  for (auto pass : {0, 1}) {
-    for (const auto& [device, track] : state.tracks) devices[device].place = track.position;
-    for (RawEvent& event : state.queue) {
-      if (event.time != kUntimed) continue;
-      if (!IsPointerReport(event)) {
-        if (pass == 0) ++others;
-        if (pass == 1) event.time = start + span * static_cast<double>(++others_placed) / static_cast<double>(others);
-        continue;
-      }
-      Reports& reports = devices[DeviceOf(event.source)];
-      if (pass == 0) {
-        if (event.kind == RawEvent::kDown) reports = {.pressed = true};
-        reports.count += moves(event, reports);
-      } else {
-        if (moves(event, reports)) {
-          const double latest =
-              end - span * static_cast<double>(reports.count - ++reports.placed) / static_cast<double>(reports.count);
-          // A press comes as late as the reports after it let it, so that they follow at the pace of the drawings.
-          reports.last =
-              event.kind == RawEvent::kDown ? latest : std::clamp(reports.last + reports.pace, start, latest);
-        }
-        event.time = reports.last;
-        if (event.kind != RawEvent::kMove)
-          state.tracks[DeviceOf(event.source)].untimed_held = event.kind == RawEvent::kDown;
-        NoteReportTime(event);
-      }
-      reports.place = event.position;
+  std::map<Source, Placing> devices;
+  auto moving = count.moving.begin();
+  int64_t others_placed = 0;
+  for (RawEvent& event : state.queue) {
+    if (event.time != kUntimed) continue;
+    if (!IsPointerReport(event)) {
+      event.time = start + span * static_cast<double>(++others_placed) / static_cast<double>(count.others);
+      continue;
     }
-    if (pass == 1) break;
-    for (auto& [device, reports] : devices) {
-      Track& track = state.tracks[device];
-      if (reports.count == 0) {
-        if (track.untimed_held) {
-          track.untimed_span += span;  // a drawing in which it did not report counts too
-          track.only_press_drawing = false;
-        }
-        continue;
-      }
-      if (reports.pressed) track.untimed_reports = 0, track.untimed_span = 0;
-      // The reports of the press's drawing came after the press, which came anywhere in it: while that drawing is all
-      // there is to go by, they are reckoned to have spanned all of it but half a gap.
-      const double reckoned = static_cast<double>(track.untimed_reports) - (track.only_press_drawing ? 0.5 : 0);
-      reports.pace =
-          track.untimed_reports > 0 ? track.untimed_span / reckoned : span / static_cast<double>(reports.count);
-      track.only_press_drawing = reports.pressed;
-      reports.last = std::isfinite(track.last_report) ? track.last_report : start;
-      track.untimed_reports += reports.count;
-      track.untimed_span += span;
+    const Source device = DeviceOf(event.source);
+    const UntimedReports& reports = count.devices.at(device);
+    const auto [placing, first] = devices.try_emplace(device);
+    if (first) {
+      const double last_report = state.tracks[device].last_report;
+      placing->second = {.last = std::isfinite(last_report) ? last_report : start,
+                         .pace = reports.pace,
+                         .setting_off = !reports.had_set_off};
     }
+    Placing& at = placing->second;
+    if (event.kind == RawEvent::kDown) {
+      at.pace = span / static_cast<double>(reports.count);
+      at.setting_off = true;
+    }
+    if (*moving++) {
+      const double latest =
+          end - span * static_cast<double>(reports.count - ++at.placed) / static_cast<double>(reports.count);
+      at.last = std::exchange(at.setting_off, false) ? latest : std::clamp(at.last + at.pace, start, latest);
+    }
+    event.time = at.last;
+    if (event.kind == RawEvent::kDown) state.untimed_held.insert(device);
+    if (event.kind == RawEvent::kUp) state.untimed_held.erase(device);
+    NoteReportTime(event);
   }
   KeepInOrder();
 }
+
+// The events of the drawing from `start` to `end` that came without a time take times over it.
+void TimeTheUntimed(double start, double end) { PlaceUntimed(CountUntimed(start, end), start, end); }
 
 void PlayInto(int frames, double end) {
   const double since = std::max(end - std::exchange(state.last_drawing_end, end), 0.0);
@@ -459,6 +553,8 @@ void PlayInto(int frames, double end) {
 }
 
 bool IsIdle() { return state.queue.empty() && state.pinch.waiting == 0 && state.pinch.ids.empty(); }
+
+int TrackedDevices() { return static_cast<int>(state.tracks.size()); }
 
 }  // namespace marl::input
 

@@ -41,6 +41,10 @@ void FingerMove(int64_t finger, Vec2 position, double time = kUntimed);
 void FingerUp(int64_t finger, Vec2 position, double time = kUntimed);
 
 // Keys and Back, from keyboard.cpp, take their turn in the same queue.
+namespace detail {
+void QueueInputAction(Action action, double time);
+void BeginKeyboardFrame();  // the keyboard's part of each frame, before its input is played
+}  // namespace detail
 void TypeText(std::string text, double time = kUntimed);
 void ComposeText(std::string text, double time = kUntimed);
 void PressKey(EditKey key, bool shift = false, double time = kUntimed);
@@ -54,7 +58,7 @@ void ReportPause(bool paused, double time = kUntimed);
 // The next `frames` frames stand for consecutive slices of 1/60 s that end at `end`, as when a slow drawing is made up
 // for with undrawn frames; when the machine cannot keep up, they share out the time since the last drawing. The
 // events of the drawing that bear no time take times over that time, in their order: evenly spaced, but a held
-// device's reports at the pace that its drawings since the press showed.
+// device's reports at the pace that the drawings in which it moved since its press showed.
 //
 // Each frame plays the events up to its slice's time, and sees each held pointer where it was at that time, on the
 // straight line between its reports around it. To know the report after, it plays a held pointer late by that
@@ -66,5 +70,9 @@ void PlayInto(int frames, double end);
 
 // False while anything is queued or the wheel's pinch is still running.
 bool IsIdle();
+
+// How many devices it keeps track of: one for each that is held or has reports queued, and the mouse once it has
+// moved. A device is forgotten once it is let go with nothing more of it queued.
+int TrackedDevices();
 
 }  // namespace marl::input

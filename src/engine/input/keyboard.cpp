@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/input/devices.h"
-#include "engine/input/pointer_core.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 

@@ -39,10 +39,4 @@ class GestureRouter {
   static void Withdraw(Gesture& gesture);
 };
 
-namespace input::detail {
-// Keys and Back take their turn in the devices' queue; the keyboard starts each frame before it is played.
-void QueueInputAction(Action action, double time);
-void BeginKeyboardFrame();
-}  // namespace input::detail
-
 }  // namespace marl

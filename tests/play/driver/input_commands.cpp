@@ -127,6 +127,22 @@ const Command finger(
     },
     Command::kGoesOn);
 
+// `touches N`: N short touches of a touch screen in the bottom left corner, each with a finger of its own, as a touch
+// screen numbers them: each goes down in a frame and up in the next.
+const Command touches(
+    "touches", 1, 1,
+    [](Driver& driver, const Words& words) {
+      constexpr int64_t kFirstFinger = 1000;  // clear of those that `finger` names
+      constexpr Vec2 kCorner{20, 20};
+      for (int64_t touch = 0, count = ParseInt(words[0].text); touch < count; ++touch) {
+        input::FingerDown(kFirstFinger + touch, kCorner, input::kUntimed);
+        driver.Step();
+        input::FingerUp(kFirstFinger + touch, kCorner, input::kUntimed);
+        driver.Step();
+      }
+    },
+    Command::kGoesOn);
+
 const Command right_drag("right-drag", 2, 2, [](Driver& driver, const Words& words) {
   const Vec2 from = AwaitTouchable(driver, words[0]), to = AwaitVisible(driver, words[1]).rect.Center();
   input::MouseDown(input::MouseButton::kRight, from);
