@@ -88,6 +88,7 @@ void Rovo_CameraController::ControlRestCamera(const std::string& states) {
   if (!isStartMove) {
     isTouchRestCamera = true;
     KillMoves();
+    // Kept: a zoom still springing back to its limit would carry on from the start's view and undo the reset.
     KillTweens(Cam);
     Initialization();
     Director().OnCameraReset();

@@ -77,6 +77,8 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   if (other->isCatchPut) return;
 
   const bool runs = IsIn(State::RUN);
+  // Kept: a meeting that may not stop both pigs ends before this pig gives way, not after. Giving way drops its next
+  // thought, which nothing else would bring back, and it would stand there for good.
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
   if (relation == Relation::kSelf && other->isCorner) return doRun("Shipment");
   // The cleaner, having shoved or stepped aside, goes on with its own work: nothing else of a meeting is done.

@@ -130,6 +130,27 @@ TEST_F(StageTest, AFarmPigThatSetsOffDuringItsSlideStillRestsAtItsEnd) {
   }
 }
 
+// A pig that meets a new arrival, or one at its food, which may not be shoved, goes on as it was: the meeting ends
+// before it gives way, which would leave it with no next thought.
+TEST_F(StageTest, AFarmPigThatMeetsOneThatMayNotBeShovedKeepsItsNextThought) {
+  QuietFarm();
+  for (const double heavier : {4.9, 10.0}) {  // an equal, a heavier one
+    const auto pig = AddFarmPig(*spawner_), other = AddFarmPig(*spawner_);
+    other->data.weight = pig->data.weight + heavier;
+    RunFrame();
+    for (const auto& each : {pig, other}) each->doIdle(true, 0);
+    RunFor(0.5f);  // so that whatever they began with is over
+    pig->object().SetPosition({-1.5f, 0, 0});
+    other->object().SetPosition(Vec3(0));
+    pig->doIdle(false, pig->idleTime);
+    other->IsFirst = true;
+    Meet(*pig, *other);
+    EXPECT_EQ(pig->current_state, State::IDLE) << heavier << " " << StateName(pig->current_state);
+    EXPECT_TRUE(pig->IsInvoking("PigLifeStates")) << heavier;
+    for (Object* gone : {&pig->object(), &other->object()}) DestroyImmediate(*gone);
+  }
+}
+
 // A pig that cannot set off for its food would keep it from every other pig, walking on the spot, since a pig on its
 // way to a food does not idle. It gives the food back and rests; and it leaves food alone for a while, or trying
 // again every third frame would put off its next thought for as long as the food lay there.

@@ -92,6 +92,26 @@ TEST_F(StageTest, APinchAfterATurnZoomsThoughOneFingerHoldsStill) {
   EXPECT_EQ(rig.Pivot->LocalEuler().y, yaw);
 }
 
+// A reset in the middle of a zoom's spring back to its limit keeps the start's field of view: the spring ends with it.
+TEST_F(StageTest, AResetDuringAZoomsSpringBackKeepsTheStartView) {
+  Rovo_CameraController& rig = *stage_.rig;
+  const float start = rig.Cam->field_of_view;
+  input::FingerDown(1, {200, 300});
+  input::FingerDown(2, {300, 300});
+  for (float x = 310; x <= 1200; x += 10) {
+    input::FingerMove(2, {x, 300});
+    RunFrame();
+  }
+  ASSERT_LT(rig.Cam->field_of_view, rig.ZoomInOutMin);
+  input::FingerUp(1, {200, 300});
+  input::FingerUp(2, {1200, 300});
+  RunFrame();
+  rig.ControlRestCamera("Rest");
+  RunFor(1);
+  EXPECT_EQ(rig.Cam->field_of_view, start);
+  EXPECT_EQ(rig.FoodCam->field_of_view, start);
+}
+
 // A shipment puts back the pose it saved, field of view and angles too; with nothing saved it leaves the view be.
 TEST_F(StageTest, AShipmentPutsBackOnlyAPoseItSaved) {
   Rovo_CameraController& rig = *stage_.rig;
