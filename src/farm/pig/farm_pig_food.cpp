@@ -60,7 +60,10 @@ void Pig::ApproachFood() {
   if (isTouchFood) return;
   if (!target_food) return ClearFoodData();
   if (!IsMoving()) return;  // it has been bumped, and gives the food back once it has recovered
-  const float result = SqrMagnitude(target_food->object().Position() - object().Position());
+  // A food in the pen's corner can lie beyond the ground the pig walks on; it is near enough once the pig is near the
+  // nearest point it can stand on, else it would run on the spot beside it for ever.
+  const Vec3 reach = GetPigMoveMinMaxPos("").Clamp(target_food->object().Position());
+  const float result = SqrMagnitude(reach - object().Position());
   const float a = EatStopDistanceNow();
   if (const auto brake = BrakeAtFood(result, a); brake && !m_NavMeshAgent->is_stopped) {
     m_NavMeshAgent->stopping_distance = *brake;
