@@ -327,5 +327,88 @@ TEST_F(StageTest, AFarmPigLetGoBeforeItWasCarriedIsPutDownAgain) {
   EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
 }
 
+// A fence that a pig bumps into sends it running, but not one that is carried, rubbing or just set down, which would
+// run out of the hand or off its rub, nor any while a lesson holds them all; and a sleeper wakes first, or it would
+// carry its sleep bubble off with it.
+TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
+  QuietFarm();
+  Object& side = Object::Create();
+  side.tag = "Fence_RL";
+  const auto fence = side.Add<BoxCollider>();
+  const struct {
+    const char* name;
+    State before, after;
+  } cases[] = {{"free", State::IDLE, State::RUN},
+               {"asleep", State::SLEEP, State::RUN},
+               {"carried", State::TOUCH_IN, State::TOUCH_IN},
+               {"rubbing", State::Grinding, State::Grinding},
+               {"set down", State::TOUCH_OUT, State::TOUCH_OUT},
+               {"held by a lesson", State::IDLE, State::IDLE}};
+  for (const auto& [name, before, after] : cases) {
+    Farm_TutorialAnimation::Instance->setAllPigStop = std::string_view(name) == "held by a lesson";
+    const auto pig = AddFarmPig(*spawner_);
+    pig->object().SetPosition({-2, 0, 1});
+    RunFrame();
+    pig->doIdle(true, 0);
+    if (before == State::SLEEP) {
+      pig->doSleep();
+      RunFor(4);
+      ASSERT_EQ(pig->current_state, State::SLEEP);
+    }
+    if (before == State::TOUCH_IN) {
+      pig->Catch();
+      pig->doCatch(true);
+    }
+    if (before == State::Grinding) {
+      pig->GrindingControl(true, false);
+      pig->Fence_Control();
+    }
+    if (before == State::TOUCH_OUT) {
+      pig->isCatchPut = true;  // as a release leaves it, till its landing ends
+      pig->doCatch(false);
+    }
+    static_cast<ContactListener&>(*pig).OnCollisionEnter({.object = side, .collider = fence, .point = {-2, 0.5f, 2}});
+    EXPECT_EQ(pig->current_state, after) << name << " " << StateName(pig->current_state);
+    EXPECT_FALSE(pig->SleepParticle->ActiveSelf()) << name;
+    DestroyImmediate(pig->object());
+  }
+}
+
+// A pig running to a food that another pig took first stops there and rests; still on its way to a food, it would
+// never rest, and would stand there for good.
+TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_), other = AddFarmPig(*spawner_);
+  const auto food = [] {
+    const LayoutScope scope;
+    return BuildFood(3);
+  }();
+  food->Rest({-2, 0, 1});
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->doRun();
+  pig->runCallMethod = "Eat";
+  pig->target_food = food;
+  food->Eater = other;
+  pig->RunStayControl();
+  EXPECT_FALSE(pig->target_food);
+  EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+}
+
+// A pig picked up while it turns a food down stays in the hand as the refusal's clip ends, and does not walk off.
+TEST_F(StageTest, AFarmPigPickedUpWhileItRefusesAFoodStaysInTheHand) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  RunFrame();
+  pig->PigStatesControl(true);
+  pig->PigStatesChange(State::NOTEAT);
+  RunFrame();
+  pig->Catch();
+  pig->doCatch(true);
+  RunFrame();
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
+}
+
 }  // namespace
 }  // namespace marl
