@@ -345,7 +345,7 @@ TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
                {"set down", State::TOUCH_OUT, State::TOUCH_OUT},
                {"held by a lesson", State::IDLE, State::IDLE}};
   for (const auto& [name, before, after] : cases) {
-    Farm_TutorialAnimation::Instance->setAllPigStop = std::string_view(name) == "held by a lesson";
+    if (std::string_view(name) == "held by a lesson") Farm_TutorialAnimation::Instance->ContorlPigStates();  // the last
     const auto pig = AddFarmPig(*spawner_);
     pig->object().SetPosition({-2, 0, 1});
     RunFrame();
@@ -379,6 +379,8 @@ TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
 TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
   QuietFarm();
   const auto pig = AddFarmPig(*spawner_), other = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  other->object().SetPosition({4, 0, -1});
   const auto food = [] {
     const LayoutScope scope;
     return BuildFood(3);
@@ -390,7 +392,7 @@ TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
   pig->runCallMethod = "Eat";
   pig->target_food = food;
   food->Eater = other;
-  pig->RunStayControl();
+  RunFor(0.5f);  // the run's clip looks after the food as it plays
   EXPECT_FALSE(pig->target_food);
   EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
   EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
