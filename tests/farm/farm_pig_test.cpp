@@ -412,5 +412,26 @@ TEST_F(StageTest, AFarmPigPickedUpWhileItRefusesAFoodStaysInTheHand) {
   EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
 }
 
+// Set down at a fence, a pig rubs against it instead of landing; after the rub it is no longer carried, and is kept
+// in its pen like any other.
+TEST_F(StageTest, AFarmPigSetDownAtAFenceIsKeptInItsPenAfterItsRub) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  const MinMaxData pen = farm_plan::RubRange(Farm_GameDirector::Instance->Floor(PigPlace::FARM));
+  const float middle_z = (pen.MinZ + pen.MaxZ) / 2;
+  pig->object().SetPosition({pen.MinX - 0.5f, 0, middle_z});
+  RunFrame();
+  pig->Catch();
+  pig->doCatch(true);
+  pig->isDrag = true;
+  pig->GrindingControl(true, false);
+  detail::RunPauseCallbacks(true);  // let go at the fence
+  ASSERT_EQ(pig->current_state, State::Grinding);
+  pig->doIdle(false, 5);  // as a petting that cut the rub short leaves it
+  pig->object().SetPosition({pen.MinX - 2, 0, middle_z});
+  RunFor(0.2f);
+  EXPECT_TRUE(pen.Contains(pig->object().Position())) << pig->object().Position().x;
+}
+
 }  // namespace
 }  // namespace marl
