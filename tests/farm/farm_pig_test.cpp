@@ -327,9 +327,9 @@ TEST_F(StageTest, AFarmPigLetGoBeforeItWasCarriedIsPutDownAgain) {
   EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
 }
 
-// A fence that a pig bumps into sends it running, but not one that is carried, rubbing or just set down, which would
-// run out of the hand or off its rub, nor any while a lesson holds them all; and a sleeper wakes first, or it would
-// carry its sleep bubble off with it.
+// A fence that a pig bumps into sends it running, but not one that is carried, shipped, rubbing or just set down,
+// which would run out of the hand, off the truck or off its rub, nor any while a lesson holds them all; and a sleeper
+// wakes first, or it would carry its sleep bubble off with it.
 TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
   QuietFarm();
   Object& side = Object::Create();
@@ -343,6 +343,7 @@ TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
                {"carried", State::TOUCH_IN, State::TOUCH_IN},
                {"rubbing", State::Grinding, State::Grinding},
                {"set down", State::TOUCH_OUT, State::TOUCH_OUT},
+               {"on the truck", State::IDLE, State::IDLE},
                {"held by a lesson", State::IDLE, State::IDLE}};
   for (const auto& [name, before, after] : cases) {
     if (std::string_view(name) == "held by a lesson") Farm_TutorialAnimation::Instance->ContorlPigStates();  // the last
@@ -363,6 +364,7 @@ TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
       pig->GrindingControl(true, false);
       pig->Fence_Control();
     }
+    pig->isShipment = std::string_view(name) == "on the truck";
     if (before == State::TOUCH_OUT) {
       pig->isCatchPut = true;  // as a release leaves it, till its landing ends
       pig->doCatch(false);
