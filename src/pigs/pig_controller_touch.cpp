@@ -89,6 +89,7 @@ void Pig::OnLongTouchFailed() {
   CancelInvoke("LongTouchSoundControl");
   if (!std::exchange(isInLongTouch, false)) return;
   StopLongTouchSoundControl();
+  // A finger resting on the pig stopped its tick; let go before the hand came, an idle pig would stand for good.
   if (IsIn(State::IDLE) && !IsInvoking("PigLifeStates")) Rest();
 }
 
@@ -243,6 +244,8 @@ void Pig::Fence_Control() {
   if (isInLongTouch) return;
   const int index = Random().Range(1, 9) * 2 / 10;
   isGrinding = true;
+  // Set down at a fence it goes straight to rubbing, past the put-down that ends its carrying; counted as carried
+  // until its next walk, it would be neither kept in its pen nor turned back by fences.
   isCatchPut = false;
   if (isFBGrinding) object().SetLocalEuler({0, SetFBRotation[index], 0});
   if (isRLGrinding) object().SetLocalEuler({0, SetRLRotation[index], 0});

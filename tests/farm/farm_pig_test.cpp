@@ -327,5 +327,113 @@ TEST_F(StageTest, AFarmPigLetGoBeforeItWasCarriedIsPutDownAgain) {
   EXPECT_EQ(pig->current_state, State::TOUCH_OUT);
 }
 
+// A fence that a pig bumps into sends it running, but not one that is carried, shipped, rubbing or just set down,
+// which would run out of the hand, off the truck or off its rub, nor any while a lesson holds them all; and a sleeper
+// wakes first, or it would carry its sleep bubble off with it.
+TEST_F(StageTest, AFenceSendsOnlyAFreePigRunningAndWakesASleeper) {
+  QuietFarm();
+  Object& side = Object::Create();
+  side.tag = "Fence_RL";
+  const auto fence = side.Add<BoxCollider>();
+  const struct {
+    const char* name;
+    State before, after;
+  } cases[] = {{"free", State::IDLE, State::RUN},
+               {"asleep", State::SLEEP, State::RUN},
+               {"carried", State::TOUCH_IN, State::TOUCH_IN},
+               {"rubbing", State::Grinding, State::Grinding},
+               {"set down", State::TOUCH_OUT, State::TOUCH_OUT},
+               {"on the truck", State::IDLE, State::IDLE},
+               {"held by a lesson", State::IDLE, State::IDLE}};
+  for (const auto& [name, before, after] : cases) {
+    if (std::string_view(name) == "held by a lesson") Farm_TutorialAnimation::Instance->ContorlPigStates();  // the last
+    const auto pig = AddFarmPig(*spawner_);
+    pig->object().SetPosition({-2, 0, 1});
+    RunFrame();
+    pig->doIdle(true, 0);
+    if (before == State::SLEEP) {
+      pig->doSleep();
+      RunFor(4);
+      ASSERT_EQ(pig->current_state, State::SLEEP);
+    }
+    if (before == State::TOUCH_IN) {
+      pig->Catch();
+      pig->doCatch(true);
+    }
+    if (before == State::Grinding) {
+      pig->GrindingControl(true, false);
+      pig->Fence_Control();
+    }
+    pig->isShipment = std::string_view(name) == "on the truck";
+    if (before == State::TOUCH_OUT) {
+      pig->isCatchPut = true;  // as a release leaves it, till its landing ends
+      pig->doCatch(false);
+    }
+    static_cast<ContactListener&>(*pig).OnCollisionEnter({.object = side, .collider = fence, .point = {-2, 0.5f, 2}});
+    EXPECT_EQ(pig->current_state, after) << name << " " << StateName(pig->current_state);
+    EXPECT_FALSE(pig->SleepParticle->ActiveSelf()) << name;
+    DestroyImmediate(pig->object());
+  }
+}
+
+// A pig running to a food that another pig took first stops there and rests; still on its way to a food, it would
+// never rest, and would stand there for good.
+TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_), other = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  other->object().SetPosition({4, 0, -1});
+  const auto food = [] {
+    const LayoutScope scope;
+    return BuildFood(3);
+  }();
+  food->Rest({-2, 0, 1});
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->doRun();
+  pig->runCallMethod = "Eat";
+  pig->target_food = food;
+  food->Eater = other;
+  RunFor(0.5f);  // the run's clip looks after the food as it plays
+  EXPECT_FALSE(pig->target_food);
+  EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+}
+
+// A pig picked up while it turns a food down stays in the hand as the refusal's clip ends, and does not walk off.
+TEST_F(StageTest, AFarmPigPickedUpWhileItRefusesAFoodStaysInTheHand) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  RunFrame();
+  pig->PigStatesControl(true);
+  pig->PigStatesChange(State::NOTEAT);
+  RunFrame();
+  pig->Catch();
+  pig->doCatch(true);
+  RunFrame();
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
+}
+
+// Set down at a fence, a pig rubs against it instead of landing; after the rub it is no longer carried, and is kept
+// in its pen like any other.
+TEST_F(StageTest, AFarmPigSetDownAtAFenceIsKeptInItsPenAfterItsRub) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  const MinMaxData pen = farm_plan::RubRange(Farm_GameDirector::Instance->Floor(PigPlace::FARM));
+  const float middle_z = (pen.MinZ + pen.MaxZ) / 2;
+  pig->object().SetPosition({pen.MinX - 0.5f, 0, middle_z});
+  RunFrame();
+  pig->Catch();
+  pig->doCatch(true);
+  pig->isDrag = true;
+  pig->GrindingControl(true, false);
+  detail::RunPauseCallbacks(true);  // let go at the fence
+  ASSERT_EQ(pig->current_state, State::Grinding);
+  pig->doIdle(false, 5);  // as a petting that cut the rub short leaves it
+  pig->object().SetPosition({pen.MinX - 2, 0, middle_z});
+  RunFor(0.2f);
+  EXPECT_TRUE(pen.Contains(pig->object().Position())) << pig->object().Position().x;
+}
+
 }  // namespace
 }  // namespace marl

@@ -170,6 +170,7 @@ void Pig::AbandonFood() {
 void Pig::RunStayControl() {
   if (runCallMethod != "Eat" || !target_food || isFoodShow || target_food->Eater == this || isCatch) return;
   target_food = nullptr;
+  // Its food flags go too: a pig still on its way to a food never rests, and would stand here for good.
   AbandonFood();
 }
 
@@ -218,6 +219,7 @@ void Pig::EndRefusalTurn() {
 void Pig::NotEatAniEnd() {
   seeDislikeFood = true;
   NotEatAniClose();
+  // The clip also ends when the pig is picked up mid-refusal; that one must not walk out of the hand.
   if (IsIn(State::NOTEAT)) doWalk();
 }
 

@@ -78,6 +78,7 @@ void Pig::InitializationRelease() {
   CheckGrindinng();
 
   const PigPlace side = Director().PlaceAt(object().LocalPosition().x);
+  // Let go before it was dragged, it is put down all the same: else it would hang in the air, held by no one.
   if (side == data.place) {
     IsAtFence() ? RubAgainstFence() : FarmHobokuSystem(side);
   } else if (side == PigPlace::HOBOKU && Screens().HobokuCurrentNum() >= Screens().HobokuMaxNum()) {
@@ -137,7 +138,9 @@ void Pig::OnCollisionEnter(const Collision& collision) {
   const Ref<Pig> other = collision.object->GetInParents<Pig>();
   const std::string& tag = collision.collider->object().tag;
   const bool is_occupied = isFoodShow || isPigEatting || isCatch || isInLongTouch || isShipment;
-  if (Director().HoldsAllPigs()) return;
+  if (Director().HoldsAllPigs()) return;  // a lesson holds every pig where it stands
+  // A fence sends only a free pig running: a carried, busy, rubbing or just set down one would run out of the hand,
+  // off its food or its rub; and a sleeper wakes first, or it would take its sleep bubble and dimmed colour along.
   if ((tag == "Fence_FB" || tag == "Fence_RL") && !is_occupied && !isGrinding && !isCatchPut) {
     m_NavMeshAgent->radius = PigSystem_Generate::GetPullPigNavMeshRadius(LevelInt);
     ForceSleepStop();
@@ -152,6 +155,8 @@ void Pig::OnCollisionEnter(const Collision& collision) {
 
 void Pig::OnTriggerEnter(Collider& other) {
   PigSystem_PigController::OnTriggerEnter(other);
+  // Only a carried pig takes up rubbing at a fence it meets: a pig pushed into one would stop watching its hunger and
+  // the end of its walk.
   if (isCatch) NoticeFence(other.object());
   if (other.object().tag != "Deco" || !IsMoving() || isFoodShow || !isWalkRun || GetDeco) return;
   isWalkRun = isCancelShipment = seeDislikeFood = false;
