@@ -121,6 +121,7 @@ TEST_F(StageTest, AFarmPigThatSetsOffDuringItsSlideStillRestsAtItsEnd) {
     ASSERT_TRUE(left->IsMoving()) << runs;
     int frames = 0;
     for (; left->current_state != State::IDLE && frames < 60; ++frames) RunFrame();
+
     EXPECT_EQ(left->current_state, State::IDLE) << runs << " " << StateName(left->current_state);
     EXPECT_NEAR(frames, left->impactAniTime / 2 * 60, 2) << runs;
     EXPECT_TRUE(left->IsInvoking("PigLifeStates")) << runs;
@@ -238,6 +239,29 @@ TEST_F(StageTest, AFarmPigTakesNoticeOfAFenceOnlyWhileHeld) {
     static_cast<ContactListener&>(*pig).OnTriggerEnter(*fence);
     EXPECT_EQ(pig->isRLGrinding, held) << held;
   }
+}
+
+// Any pig that meets a decoration stops and rests, not only one on a walk; a carried one stays in the hand.
+TEST_F(StageTest, AFarmPigThatMeetsADecorationRestsButACarriedOneStaysInTheHand) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  Object& thing = Object::Create("DecoControl_Item1");
+  thing.tag = "Deco";
+  const auto trigger = thing.Add<BoxCollider>();
+  trigger->is_trigger = true;
+  RunFrame();
+  pig->doLookIdle();
+  pig->PigStatesControl(true);  // it thinks again only when the look around ends
+  static_cast<ContactListener&>(*pig).OnTriggerEnter(*trigger);
+  EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+
+  pig->Catch();
+  pig->doCatch(true);
+  RunFrame();
+  static_cast<ContactListener&>(*pig).OnTriggerEnter(*trigger);
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
+  EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
 }
 
 // A wedged pig that another pig meets comes to rest, also a new arrival and a sleeper; the sleeper wakes, and carries
