@@ -11,6 +11,8 @@
 #include "farm/position_data_manager.h"
 #include "farm/screens/main_ui_manager.h"
 #include "farm/tutorial/tutorial_animation.h"
+#include "pigs/particle_pool_manager.h"
+#include "pigs/pig_information_control.h"
 #include "tests/pigs/stage_fixture.h"
 
 namespace marl {
@@ -27,6 +29,16 @@ void QuietFarm() {
   asleep.Add<Farm_TutorialAnimation>();
   asleep.Add<Farm_FoodGenerateController>();
   asleep.Add<Farm_UnchiGenerator>()->UnchiGroup = Object::Create();
+}
+
+// The pool of bubbles that a pig shows over its head.
+void BubblePool() {
+  const auto pool = Object::Create().Add<PigSystem_ParticlePoolManager>();
+  pool->AddNewParticleObject = [](Object& parent) -> Object& {
+    const LayoutScope scope;
+    return BuildBubble(parent);
+  };
+  Farm_GameDirector::Instance->ParticlePoolManager = pool;
 }
 
 Ref<Farm_PigController> AddFarmPig(PenSpawner& spawner) {
@@ -422,6 +434,34 @@ TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
   EXPECT_FALSE(pig->target_food);
   EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
   EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+}
+
+// A hungry pig with only a food it dislikes near it turns away once, refuses it and walks off, though the food is
+// offered to it again every frame while it turns.
+TEST_F(StageTest, AFarmPigNearOnlyAFoodItDislikesRefusesItOnceAndWalksOff) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  pig->data.bType = 16;  // a kind with tastes of its own
+  BubblePool();
+  int disliked = 1;
+  while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
+  ASSERT_LE(disliked, food_type::kCount);
+  const auto food = [disliked] {
+    const LayoutScope scope;
+    return BuildFood(disliked);
+  }();
+  food->Rest({-2, 0, 1});
+  Farm_FoodManager::Instance->Add(*food);
+  RunFrame();
+  pig->doIdle(true, 0);
+  ASSERT_LT(pig->full_rate, 80);
+  pig->HungryCheck = true;
+  // Left without a thought to come, it would stand there for good.
+  const auto stands = [&pig] { return pig->IsIn(State::IDLE) && !pig->IsInvoking("PigLifeStates"); };
+  for (int frame = 0; frame < 2 * 60 && stands(); ++frame) RunFrame();
+  EXPECT_FALSE(stands());
+  EXPECT_TRUE(food->isEat());
 }
 
 // A pig picked up while it turns a food down stays in the hand as the refusal's clip ends, and does not walk off.

@@ -191,6 +191,8 @@ void Pig::BumpFood(Farm_FoodController& food) {
 }
 
 void Pig::DislikeFood(Farm_FoodController& food) {
+  // A hungry pig that has only a food it dislikes near it is offered that food again every frame while it turns
+  // away; starting the turn over each time, it would never finish it and stand there for good.
   if (seeDislikeFood || checkNotLikeFood) return;
   StandStill();
   isWalkRun = false;
