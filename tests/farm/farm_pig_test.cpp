@@ -464,6 +464,40 @@ TEST_F(StageTest, AFarmPigNearOnlyAFoodItDislikesRefusesItOnceAndWalksOff) {
   EXPECT_TRUE(food->isEat());
 }
 
+// A hungry pig turns down a food it dislikes that the player carries over it, as it would one that lies there; carried
+// itself over such a food it stays in the hand.
+TEST_F(StageTest, AFarmPigRefusesAFoodCarriedOverItAndStaysInTheHandOverOne) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->data.bType = 16;  // a kind with tastes of its own
+  BubblePool();
+  int disliked = 1;
+  while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
+  ASSERT_LE(disliked, food_type::kCount);
+  const auto food = [disliked] {
+    const LayoutScope scope;
+    return BuildFood(disliked);
+  }();
+  food->Rest({6, 0, 6});
+  pig->FindFoodDistance = 0;  // it meets the food only by bumping into it
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->ClearLookCameraControl();  // whatever it began with
+  ASSERT_LT(pig->full_rate, 80);
+  food->IsMove = true;
+  pig->TriggerContorl("Food", food->object());
+  RunFor(1);
+
+  EXPECT_FALSE(pig->IsIn(State::IDLE) && !pig->IsInvoking("PigLifeStates")) << "it let the food pass";
+
+  food->IsMove = false;
+  pig->Catch();
+  pig->doCatch(true);
+  pig->TriggerContorl("Food", food->object());
+  RunFor(1);
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
+}
+
 // A pig picked up while it turns a food down stays in the hand as the refusal's clip ends, and does not walk off.
 TEST_F(StageTest, AFarmPigPickedUpWhileItRefusesAFoodStaysInTheHand) {
   QuietFarm();

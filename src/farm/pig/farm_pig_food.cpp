@@ -185,7 +185,7 @@ void Pig::OnImpactEnd() {
 // ---- Refusing
 
 void Pig::BumpFood(Farm_FoodController& food) {
-  if (food.IsFirst || food.IsMove || isFoodShow || isTouchFood || isCatchPut || isInLongTouch) return;
+  if (food.IsFirst || isFoodShow || isTouchFood) return;
   CheckPigFull();
   if (full_rate < kHungryBelow && !PigSystem_PigInfomationControl::FindLikeFood(data, food.type)) DislikeFood(food);
 }
