@@ -180,6 +180,12 @@ void Pig::CancelTimers() {
   for (const char* timer : {"OnSwiping", "LongTouchSoundControl", "LookCameraTimeManager"}) CancelInvoke(timer);
 }
 
+void Pig::PigCancelInvokeSystem() {
+  ForceSleepStop();
+  CancelTimers();
+  if (DarkensAsleep(ModelName())) FadeColor(kBrightenSeconds, "end");
+}
+
 void Pig::doRoll() {
   constexpr State kRolls[] = {State::Roll, State::Roll_1, State::Roll_2};
   const int variant = Farm_RandomProbability::GetRandomStates(RollStatesRandomint);

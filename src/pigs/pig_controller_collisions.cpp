@@ -149,14 +149,10 @@ void Pig::TakeBump(Vec3 contact, const MinMaxData& limitPos, float force, State 
 
 void Pig::Yield() {
   PigCancelInvokeSystem();
+  // A turn still under way would end during the shove and start what it led to, a look around or a look at the
+  // camera, cutting the slide short and ending a walk the pig set off on meanwhile.
   ClearLookCameraControl();
   PigStatesControl(true);
-}
-
-void Pig::PigCancelInvokeSystem() {
-  ForceSleepStop();
-  CancelTimers();
-  FadeColor(1.6f, "end");
 }
 
 State Pig::ImpactDirection(Vec3 contact) const {

@@ -188,7 +188,7 @@ void Pig::PigPutDown() {
   GrindingControl(false, false);
   if (isCatch) return;
   isCatchPut = false;
-  if (isCancelShipment && !IsIn(State::TOUCH_OUT)) return;
+  if (isCancelShipment) return;
   doIdle(isShipment, isShipment ? 0 : idleTime);
 }
 

@@ -11,6 +11,8 @@
 #include "farm/position_data_manager.h"
 #include "farm/screens/main_ui_manager.h"
 #include "farm/tutorial/tutorial_animation.h"
+#include "pigs/particle_pool_manager.h"
+#include "pigs/pig_information_control.h"
 #include "tests/pigs/stage_fixture.h"
 
 namespace marl {
@@ -27,6 +29,16 @@ void QuietFarm() {
   asleep.Add<Farm_TutorialAnimation>();
   asleep.Add<Farm_FoodGenerateController>();
   asleep.Add<Farm_UnchiGenerator>()->UnchiGroup = Object::Create();
+}
+
+// The pool of bubbles that a pig shows over its head.
+void BubblePool() {
+  const auto pool = Object::Create().Add<PigSystem_ParticlePoolManager>();
+  pool->AddNewParticleObject = [](Object& parent) -> Object& {
+    const LayoutScope scope;
+    return BuildBubble(parent);
+  };
+  Farm_GameDirector::Instance->ParticlePoolManager = pool;
 }
 
 Ref<Farm_PigController> AddFarmPig(PenSpawner& spawner) {
@@ -121,6 +133,7 @@ TEST_F(StageTest, AFarmPigThatSetsOffDuringItsSlideStillRestsAtItsEnd) {
     ASSERT_TRUE(left->IsMoving()) << runs;
     int frames = 0;
     for (; left->current_state != State::IDLE && frames < 60; ++frames) RunFrame();
+
     EXPECT_EQ(left->current_state, State::IDLE) << runs << " " << StateName(left->current_state);
     EXPECT_NEAR(frames, left->impactAniTime / 2 * 60, 2) << runs;
     EXPECT_TRUE(left->IsInvoking("PigLifeStates")) << runs;
@@ -238,6 +251,29 @@ TEST_F(StageTest, AFarmPigTakesNoticeOfAFenceOnlyWhileHeld) {
     static_cast<ContactListener&>(*pig).OnTriggerEnter(*fence);
     EXPECT_EQ(pig->isRLGrinding, held) << held;
   }
+}
+
+// Any pig that meets a decoration stops and rests, not only one on a walk; a carried one stays in the hand.
+TEST_F(StageTest, AFarmPigThatMeetsADecorationRestsButACarriedOneStaysInTheHand) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  Object& thing = Object::Create("DecoControl_Item1");
+  thing.tag = "Deco";
+  const auto trigger = thing.Add<BoxCollider>();
+  trigger->is_trigger = true;
+  RunFrame();
+  pig->doLookIdle();
+  pig->PigStatesControl(true);  // it thinks again only when the look around ends
+  static_cast<ContactListener&>(*pig).OnTriggerEnter(*trigger);
+  EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
+  EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+
+  pig->Catch();
+  pig->doCatch(true);
+  RunFrame();
+  static_cast<ContactListener&>(*pig).OnTriggerEnter(*trigger);
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
+  EXPECT_FALSE(pig->IsInvoking("PigLifeStates"));
 }
 
 // A wedged pig that another pig meets comes to rest, also a new arrival and a sleeper; the sleeper wakes, and carries
@@ -398,6 +434,68 @@ TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
   EXPECT_FALSE(pig->target_food);
   EXPECT_EQ(pig->current_state, State::IDLE) << StateName(pig->current_state);
   EXPECT_TRUE(pig->IsInvoking("PigLifeStates"));
+}
+
+// A hungry pig with only a food it dislikes near it turns away once, refuses it and walks off, though the food is
+// offered to it again every frame while it turns.
+TEST_F(StageTest, AFarmPigNearOnlyAFoodItDislikesRefusesItOnceAndWalksOff) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->object().SetPosition({-4, 0, 1});
+  pig->data.bType = 16;  // a kind with tastes of its own
+  BubblePool();
+  int disliked = 1;
+  while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
+  ASSERT_LE(disliked, food_type::kCount);
+  const auto food = [disliked] {
+    const LayoutScope scope;
+    return BuildFood(disliked);
+  }();
+  food->Rest({-2, 0, 1});
+  Farm_FoodManager::Instance->Add(*food);
+  RunFrame();
+  pig->doIdle(true, 0);
+  ASSERT_LT(pig->full_rate, 80);
+  pig->HungryCheck = true;
+  // Left without a thought to come, it would stand there for good.
+  const auto stands = [&pig] { return pig->IsIn(State::IDLE) && !pig->IsInvoking("PigLifeStates"); };
+  for (int frame = 0; frame < 2 * 60 && stands(); ++frame) RunFrame();
+  EXPECT_FALSE(stands());
+  EXPECT_TRUE(food->isEat());
+}
+
+// A hungry pig turns down a food it dislikes that the player carries over it, as it would one that lies there; carried
+// itself over such a food it stays in the hand.
+TEST_F(StageTest, AFarmPigRefusesAFoodCarriedOverItAndStaysInTheHandOverOne) {
+  QuietFarm();
+  const auto pig = AddFarmPig(*spawner_);
+  pig->data.bType = 16;  // a kind with tastes of its own
+  BubblePool();
+  int disliked = 1;
+  while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
+  ASSERT_LE(disliked, food_type::kCount);
+  const auto food = [disliked] {
+    const LayoutScope scope;
+    return BuildFood(disliked);
+  }();
+  food->Rest({6, 0, 6});
+  pig->FindFoodDistance = 0;  // it meets the food only by bumping into it
+  RunFrame();
+  pig->doIdle(true, 0);
+  pig->ClearLookCameraControl();  // whatever it began with
+  ASSERT_LT(pig->full_rate, 80);
+  food->IsMove = true;
+  pig->TriggerContorl("Food", food->object());
+  RunFor(1);
+
+  EXPECT_FALSE(pig->IsIn(State::IDLE) && !pig->IsInvoking("PigLifeStates")) << "it let the food pass";
+
+  food->IsMove = false;
+  pig->Catch();
+  pig->doCatch(true);
+  pig->TriggerContorl("Food", food->object());
+  RunFor(1);
+  EXPECT_TRUE(pig->IsIn(State::TOUCH_IN) || pig->IsIn(State::TOUCH)) << StateName(pig->current_state);
 }
 
 // A pig picked up while it turns a food down stays in the hand as the refusal's clip ends, and does not walk off.

@@ -229,6 +229,24 @@ TEST_F(StageTest, ACancelledShipmentPutsThePigBackInItsPenBeforeItRunsOff) {
   EXPECT_EQ(pig->current_state, State::RUN);
 }
 
+// A pig that gives way is lit again only when it is one of those that darken in their sleep.
+TEST_F(StageTest, APigThatGivesWayLightensOnlyIfItDarkensAsleep) {
+  const Color dark(0, 0, 0, 1);
+  const struct {
+    int kind;
+    bool lightens;
+  } cases[] = {{71, true}, {82, true}, {43, false}};
+  for (const auto [kind, lightens] : cases) {
+    const auto pig = AddPig(Vec3(0), 5, kind);
+    ASSERT_FALSE(pig->SpecialMaterial.empty()) << kind;
+    pig->SpecialMaterial[0]->SetColor(dark);
+    pig->Yield();
+    RunFor(2);
+    EXPECT_EQ(pig->SpecialMaterial[0]->GetColor() != dark, lightens) << kind;
+    pig->object().SetActive(false);
+  }
+}
+
 // A look around first turns to the camera, and lasts a second or two here.
 TEST_F(StageTest, ARollAngerOrLookAroundEndsInARestUnlessThePigIsBeingPetted) {
   Store().SetTutorial(tutorial::kGoHunting, true);

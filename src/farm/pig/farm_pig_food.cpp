@@ -185,12 +185,14 @@ void Pig::OnImpactEnd() {
 // ---- Refusing
 
 void Pig::BumpFood(Farm_FoodController& food) {
-  if (food.IsFirst || food.IsMove || isFoodShow || isTouchFood || isCatchPut || isInLongTouch) return;
+  if (food.IsFirst || isFoodShow || isTouchFood) return;
   CheckPigFull();
   if (full_rate < kHungryBelow && !PigSystem_PigInfomationControl::FindLikeFood(data, food.type)) DislikeFood(food);
 }
 
 void Pig::DislikeFood(Farm_FoodController& food) {
+  // A hungry pig that has only a food it dislikes near it is offered that food again every frame while it turns
+  // away; starting the turn over each time, it would never finish it and stand there for good.
   if (seeDislikeFood || checkNotLikeFood) return;
   StandStill();
   isWalkRun = false;

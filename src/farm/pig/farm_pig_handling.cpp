@@ -158,10 +158,16 @@ void Pig::OnTriggerEnter(Collider& other) {
   // Only a carried pig takes up rubbing at a fence it meets: a pig pushed into one would stop watching its hunger and
   // the end of its walk.
   if (isCatch) NoticeFence(other.object());
-  if (other.object().tag != "Deco" || !IsMoving() || isFoodShow || !isWalkRun || GetDeco) return;
-  isWalkRun = isCancelShipment = seeDislikeFood = false;
-  runDislikedFoodAnimation = 0;
-  Rest();
+  if (other.object().tag != "Deco") return;
+  // A pig that meets a decoration stops; one just set down, or back from the truck, takes a seat on it.
+  if (!IsIn(State::TOUCH_OUT) && !isCancelShipment) {
+    isWalkRun = isCancelShipment = seeDislikeFood = false;
+    runDislikedFoodAnimation = 0;
+    return Rest();
+  }
+  for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
+    if (other.object().IsWithin(deco->object())) return DecoHandle(*deco);
+  }
 }
 
 void Pig::TriggerContorl(const std::string& tagName, Object& obj) {
