@@ -31,6 +31,16 @@ void QuietFarm() {
   asleep.Add<Farm_UnchiGenerator>()->UnchiGroup = Object::Create();
 }
 
+// A food of the given type lying at a place, built as the farm builds one.
+Ref<Farm_FoodController> FoodAt(int type, Vec3 at) {
+  const auto food = [type] {
+    const LayoutScope scope;
+    return BuildFood(type);
+  }();
+  food->Rest(at);
+  return food;
+}
+
 // The pool of bubbles that a pig shows over its head.
 void BubblePool() {
   const auto pool = Object::Create().Add<PigSystem_ParticlePoolManager>();
@@ -80,11 +90,7 @@ TEST_F(StageTest, AFarmPigGivesUpItsFoodWhenItsTumbleEnds) {
     bumper->LevelInt = bumper_level;
     runner->object().SetPosition({-5, 0, 1});
     bumper->object().SetPosition({-2.5f, 0, 1});
-    const auto food = [] {
-      const LayoutScope scope;
-      return BuildFood(3);
-    }();
-    food->Rest({1, 0, 1});
+    const auto food = FoodAt(3, {1, 0, 1});
     Farm_FoodManager::Instance->Add(*food);
     RunFrame();
     bumper->doIdle(true, 0);
@@ -171,11 +177,7 @@ TEST_F(StageTest, AFarmPigThatCannotSetOffForItsFoodGivesItBackAndThinksAgain) {
   QuietFarm();
   const auto pig = AddFarmPig(*spawner_);
   pig->object().SetPosition({-4, 0, 1});
-  const auto food = [] {
-    const LayoutScope scope;
-    return BuildFood(3);
-  }();
-  food->Rest({-2, 0, 1});
+  const auto food = FoodAt(3, {-2, 0, 1});
   Farm_FoodManager::Instance->Add(*food);
   RunFrame();
   pig->doIdle(true, 0);
@@ -313,11 +315,7 @@ TEST_F(StageTest, AFarmPigOnItsWayToAFoodIsNotPettedAndGetsThere) {
   const auto pig = AddFarmPig(*spawner_);
   pig->object().SetPosition({-4, 0, 1});
   pig->walkSpeed = 0.25f;  // slow, so that the finger rests on it long enough
-  const auto food = [] {
-    const LayoutScope scope;
-    return BuildFood(3);
-  }();
-  food->Rest({-2, 0, 1});
+  const auto food = FoodAt(3, {-2, 0, 1});
   Farm_FoodManager::Instance->Add(*food);
   RunFrame();
   pig->doIdle(true, 0);
@@ -419,11 +417,7 @@ TEST_F(StageTest, AFarmPigWhoseFoodAnotherPigTookRestsAndThinksAgain) {
   const auto pig = AddFarmPig(*spawner_), other = AddFarmPig(*spawner_);
   pig->object().SetPosition({-4, 0, 1});
   other->object().SetPosition({4, 0, -1});
-  const auto food = [] {
-    const LayoutScope scope;
-    return BuildFood(3);
-  }();
-  food->Rest({-2, 0, 1});
+  const auto food = FoodAt(3, {-2, 0, 1});
   RunFrame();
   pig->doIdle(true, 0);
   pig->doRun();
@@ -447,11 +441,7 @@ TEST_F(StageTest, AFarmPigNearOnlyAFoodItDislikesRefusesItOnceAndWalksOff) {
   int disliked = 1;
   while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
   ASSERT_LE(disliked, food_type::kCount);
-  const auto food = [disliked] {
-    const LayoutScope scope;
-    return BuildFood(disliked);
-  }();
-  food->Rest({-2, 0, 1});
+  const auto food = FoodAt(disliked, {-2, 0, 1});
   Farm_FoodManager::Instance->Add(*food);
   RunFrame();
   pig->doIdle(true, 0);
@@ -474,11 +464,7 @@ TEST_F(StageTest, AFarmPigRefusesAFoodCarriedOverItAndStaysInTheHandOverOne) {
   int disliked = 1;
   while (disliked <= food_type::kCount && PigSystem_PigInfomationControl::FindLikeFood(pig->data, disliked)) ++disliked;
   ASSERT_LE(disliked, food_type::kCount);
-  const auto food = [disliked] {
-    const LayoutScope scope;
-    return BuildFood(disliked);
-  }();
-  food->Rest({6, 0, 6});
+  const auto food = FoodAt(disliked, {6, 0, 6});
   pig->FindFoodDistance = 0;  // it meets the food only by bumping into it
   RunFrame();
   pig->doIdle(true, 0);

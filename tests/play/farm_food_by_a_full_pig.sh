@@ -3,11 +3,7 @@
 # food and eats it within 15 s of game time, as long as a player would wait: at each of twenty seeds in the corner and
 # six along a side fence, at 60 drawings a second and at 12. The owner is made once; each game starts on a copy.
 set -euo pipefail
-bin=$(realpath "$1")
-cd "$(dirname "$0")"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$bin/marl-drive" --data "$work/farmer" setup/farmer.play
+. "$(dirname "$0")/setup/farmer_games.sh" "$1"
 
 # Pig 4 is full, pig 1 hungry and fond of sweet potatoes; the piglet stands out of the way.
 meal() {
@@ -34,8 +30,7 @@ side=("-6.5 1.5" "-7 -0.5" "-6.5 3")
 play() {
   local seed=$1 full=$2 hungry=$3
   for rate in 60 12; do
-    rm -rf "$work/game" && cp -r "$work/farmer" "$work/game"
-    if ! meal "$full" "$hungry" | "$bin/marl-drive" --data "$work/game" --seed "$seed" --frame-rate "$rate" -; then
+    if ! meal "$full" "$hungry" | game "$seed" "$rate"; then
       echo "the food was not eaten: seed $seed, $rate a second, full pig at $full, hungry pig at $hungry"
       exit 1
     fi

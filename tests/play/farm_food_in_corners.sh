@@ -3,11 +3,7 @@
 # a second and at 12, over several seeds. The food is let go beyond the corner, so it comes to rest in the corner
 # itself, further from the pig's walk than it can step. The owner is made once; each game starts on a copy.
 set -euo pipefail
-bin=$(realpath "$1")
-cd "$(dirname "$0")"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$bin/marl-drive" --data "$work/farmer" setup/farmer.play
+. "$(dirname "$0")/setup/farmer_games.sh" "$1"
 
 # Pigs 4 and 10 are full and out of the way; pig 1, fond of sweet potatoes, waits a few steps
 # from the corner.
@@ -46,9 +42,7 @@ for at in "${!corners[@]}"; do
   IFS='|' read -r place pig pan beyond <<<"${corners[at]}"
   for seed in $((at * 2 + 1)) $((at * 2 + 2)); do
     for rate in 60 12; do
-      rm -rf "$work/game" && cp -r "$work/farmer" "$work/game"
-      if ! meal "$place" "$pig" "$pan" "$beyond" |
-        "$bin/marl-drive" --data "$work/game" --seed "$seed" --frame-rate "$rate" -; then
+      if ! meal "$place" "$pig" "$pan" "$beyond" | game "$seed" "$rate"; then
         echo "the food was not eaten: seed $seed, $rate a second, food beyond $beyond"
         exit 1
       fi
