@@ -17,6 +17,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/render.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_schedule.h"
 
 namespace marl {
 namespace {
@@ -47,30 +48,26 @@ void OpenDevices(bool fullscreen, bool verbose) {
   AudioDevice::Open();
 }
 
-// The game's per-frame rules are tuned to 60 frames a second, so a slow drawing is made up for with undrawn frames.
+// Each drawing runs the frames that stand for the time since the last (see FrameSchedule).
 void RunMainLoop() {
-  using SteadyClock = std::chrono::steady_clock;
-  constexpr auto kStep = std::chrono::nanoseconds(16'666'667);
-  constexpr int kMostStepsADrawing = 6;
-
-  auto next = SteadyClock::now(), counted_since = next;
+  FrameSchedule schedule;
+  double counted_since = Clock::SteadySeconds();
   int drawings = 0;
   while (!Application::IsQuitRequested()) {
     // Under --verbose: how fast this machine draws, which is what a slow game is first asked about.
-    if (next - counted_since >= std::chrono::seconds(5)) {
-      LogInfo("{:.1f} drawings a second", drawings / std::chrono::duration<double>(next - counted_since).count());
-      counted_since = next;
+    if (const double since = Clock::SteadySeconds() - counted_since; since >= 5) {
+      LogInfo("{:.1f} drawings a second", drawings / since);
+      counted_since += since;
       drawings = 0;
     }
-    std::this_thread::sleep_until(next - kStep / 4);
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(schedule.Next() - FrameSchedule::kStep / 4 - Clock::SteadySeconds()));
     input::PumpSdlEvents();
     const double now = Clock::SteadySeconds();
-    const auto behind = std::max<int64_t>((SteadyClock::now() - next) / kStep, 0);
-    next += kStep * (behind + 1);
+    const int frames = schedule.FramesAt(now);
     if (Application::IsPaused()) continue;
     // The frames stand for the last slices of 1/60 s before now, and each plays the input of its own slice. Further
     // behind, the game falls behind real time.
-    const int frames = static_cast<int>(std::min<int64_t>(behind, kMostStepsADrawing - 1)) + 1;
     input::PlayInto(frames, now);
     // A minimise played in one of them pauses the game at once.
     for (int step = frames - 1; step > 0 && !Application::IsPaused(); --step) RunFrame();
