@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/base/text.h"
+#include "engine/input/device_tracks.h"
 #include "engine/input/devices.h"
 #include "engine/input/gestures.h"
 #include "engine/input/touch_layers.h"
@@ -318,8 +319,8 @@ TEST_F(InputTest, AHeldPointerIsNeverLaterThanItsLagAndAFramesMovementIsOneStep)
 // A pointer that rests between two strokes stands where it last reported, also when the drawing that ends the rest
 // already holds the report after it: it sets off again no more than its lag before that report.
 TEST_F(InputTest, APointerAtRestStandsWhereItLastReported) {
-  std::vector<double> moved_at;
-  pan->moved.Add(camera, [&](Vec2) { moved_at.push_back(Touch::Now()); });
+  std::vector<std::pair<double, double>> moved_at;  // the frames' spans of time
+  pan->moved.Add(camera, [&](Vec2) { moved_at.emplace_back(Touch::FrameStart(), Touch::Now()); });
   std::vector<TimedInput> strokes{{0, [](double t) { input::MouseDown(kLeft, kOnNothing, t); }}};
   for (const double start : {0.0, 0.5}) {
     for (int move = 1; move <= 10; ++move) {
@@ -331,11 +332,11 @@ TEST_F(InputTest, APointerAtRestStandsWhereItLastReported) {
   for (const auto& [drawing_seconds, frames] : {std::pair(1 / 12.0, 5), std::pair(0.2, 6)}) {
     PlayDrawings(drawing_seconds, frames, 1, strokes);
     EXPECT_EQ(std::exchange(panned, Vec2(0)), Vec2(80, 0));
-    // The lag of a pointer that reports every 20 ms is two slices of 1/60 s, or one of 1/30 s.
-    constexpr double kLag = 1 / 30.0;
-    for (const double at : std::exchange(moved_at, {}))
-      EXPECT_FALSE(at > 0.2 + 1e-6 && at < 0.5 + 0.02 - kLag - 1e-6)
-          << at << " at " << 1 / drawing_seconds << " a second";
+    // The lag of a pointer that reports every 20 ms is that and a slice, in whole slices: three of 1/60 s, the most.
+    constexpr double kLag = 0.05;
+    for (const auto& [from, to] : std::exchange(moved_at, {}))
+      EXPECT_FALSE(from > 0.2 - 1e-6 && to < 0.5 + 0.02 - kLag - 1e-6)
+          << from << " to " << to << " at " << 1 / drawing_seconds << " a second";
   }
 }
 

@@ -87,9 +87,9 @@ TEST(MapCamera, APanCountsThePixelsOfAScreen1080HighAndNothingElse) {
 constexpr Stroke kSlowDrag{.from = {400, 360}, .by = {100, 0}, .seconds = 1, .hold = 0.3};
 constexpr Stroke kFling{.from = {400, 360}, .by = {100, 0}, .seconds = 0.1};
 
-class MapCameraStage : public testing::Test {
- protected:
-  MapCameraStage() {
+class CameraStage {
+ public:
+  CameraStage() {
     Screen::SetSize(1280, 720);
     const Ref<Camera> view = Camera::CreateMain(kHome, kHome + Vec3(0, 0, 1));
     view->orthographic = true;
@@ -107,7 +107,9 @@ class MapCameraStage : public testing::Test {
     Object::Create("Ground").Add<BoxCollider>(Vec3(100, 100, 1));
     RunFrame();
   }
-  ~MapCameraStage() override { Application::Shutdown(); }
+  CameraStage(const CameraStage&) = delete;
+  CameraStage& operator=(const CameraStage&) = delete;
+  ~CameraStage() { Application::Shutdown(); }
 
   static Object& Hidden(std::string name) {
     Object& object = Object::Create(std::move(name));
@@ -154,43 +156,163 @@ class MapCameraStage : public testing::Test {
     return size;
   }
 
+  // Where the view goes, and to what size, for two fingers that each make a stroke.
+  std::pair<float, float> Pinched(const Stroke& one, const Stroke& other, const std::vector<double>& drawings) {
+    Settle();
+    std::vector<TimedInput> reports;
+    std::ranges::merge(one.Reports(), other.Reports(), std::back_inserter(reports), {}, &TimedInput::time,
+                       &TimedInput::time);
+    PlayDrawings(drawings, std::max(one.End(), other.End()) + 2, reports);
+    return {zoom->object().Position().x - kHome.x, zoom->theCamera->orthographic_size};
+  }
+
+  // How far the view goes for a stroke, glide included, at drawings of the lengths given.
+  float Glide(const Stroke& stroke, const std::vector<double>& drawings) {
+    Settle();
+    PlayDrawings(drawings, stroke.End() + 2, stroke.Reports());
+    return zoom->object().Position().x - kHome.x;
+  }
+
   static constexpr Vec3 kHome{0, 0, -20};
   static constexpr Vec2 kFrom{400, 360};
   Ref<CameraPinchZoom> zoom;
 };
 
+class MapCameraStage : public testing::Test, public CameraStage {};
+
 // However often the pointer reports, with times of its own or without, and however often the window draws, a slow
 // drag and a quick fling move the map as far as the same drag reported every frame at 60 frames a second.
-TEST_F(MapCameraStage, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
+TEST(MapCameraStages, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
+  // Each way is played on a device of its own: a touch screen reports at one rate, and has shown it in a slow drag.
+  const auto glide = [](const Stroke& stroke, double drawing_seconds, int frames) {
+    CameraStage stage;
+    if (!stroke.timed) {
+      Stroke shown = kSlowDrag;
+      shown.report_seconds = stroke.report_seconds;
+      shown.timed = false;
+      stage.Glide(shown, drawing_seconds, frames);
+    }
+    return stage.Glide(stroke, drawing_seconds, frames);
+  };
   // Against the finger, by its pixels of a 1080-high screen times 0.4 over one frame of 60 a second; after the last
   // move the step glides on by 0.8 + 0.64 + ..., 4 steps.
   const float per_pixel = 1080 / 720.f * 0.4f / 60;
-  const float slow = Glide(kSlowDrag, 1 / 60.0, 1), flung = Glide(kFling, 1 / 60.0, 1);
+  const float slow = glide(kSlowDrag, 1 / 60.0, 1), flung = glide(kFling, 1 / 60.0, 1);
   EXPECT_NEAR(slow / (-per_pixel * (100 + 4 * 100 / 60.f)), 1, 0.01);
   EXPECT_NEAR(flung / (-per_pixel * (100 + 4 * 100 / 6.f)), 1, 0.01);
   for (const Stroke& kind : {kSlowDrag, kFling}) {
     const float every_frame = kind.seconds == 1 ? slow : flung;
     for (const StrokePlay& way : EveryWayOf(kind)) {
-      EXPECT_NEAR(Glide(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, 0.05)
+      // A drag that stops keeps the glide of its last frame's step, which is cut short where the last report falls
+      // inside a frame: a window's times tell where, a touch screen's drawing only nearly.
+      const double tolerance = way.stroke.timed || kind.seconds < 1 ? 0.05 : 0.1;
+      EXPECT_NEAR(glide(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, tolerance)
           << (kind.seconds == 1 ? "slow drag" : "fling") << ", " << way.Name();
     }
   }
 }
 
-// A touch screen's fling, which bears no times, set off at any phase of the drawings, or after a rest on its press,
-// moves the map about as far as the same fling reported every frame at 60 frames a second: its pace is reckoned from
-// the drawings in which it moved, so the rest is no part of it. A guessed pace errs on the quick side; below 10
-// drawings a second the drawings show it less well.
-TEST_F(MapCameraStage, AnUntimedFlingMovesTheMapAsFarFromAnyPhaseOfTheDrawingsAndAfterARest) {
-  const Stroke fling{.from = kFrom, .by = {100, 0}, .seconds = 0.1, .report_seconds = 0.02};
-  for (const StrokePlay& way : EveryPhaseOf(fling)) {
-    Stroke every_frame = way.stroke;
-    every_frame.timed = true;
-    every_frame.report_seconds = 1 / 60.0;
-    const float ratio = Glide(way.stroke, way.drawing_seconds, way.frames) / Glide(every_frame, 1 / 60.0, 1);
-    const auto [least, most] = way.frames < 6 ? std::pair(0.8, 1.25) : std::pair(2 / 3.0, 4 / 3.0);
-    EXPECT_GT(ratio, least) << way.Name();
-    EXPECT_LT(ratio, most) << way.Name();
+// A touch screen's strokes, which bear no times, against the same strokes with times at a steady 60 drawings a second
+// in step with the drawings: a quick fling (300 pixels in 0.15 s, let go a report later), the fling after a rest on its
+// press, a slow drag and a pinch, reported 60 times a second, at many rates of drawings and set off at four phases of a
+// drawing. At 60 a drawing is a frame, and they go as far; elsewhere within a tenth once the touch screen has shown its
+// pace in a stroke before, and within 15 % in its first stroke ever. A pinch pans the view no more than with times.
+// Below 10 drawings a second the frames stand for longer slices, and a fling's steps reach the largest that the map
+// takes with times too: there the strokes are held against the same ones with times at the same drawings.
+struct StageRow {
+  std::string name;
+  std::vector<double> drawings;
+};
+
+std::vector<StageRow> StageRows() {
+  std::vector<StageRow> rows;
+  for (const int rate : {60, 45, 30, 24, 20, 15, 12, 8, 5}) {
+    rows.push_back({fmt::format("{} drawings a second", rate), {1.0 / rate}});
+  }
+  for (const double length : {0.0499, 0.0501}) {
+    rows.push_back({fmt::format("drawings of {:g} ms", length * 1000), {length}});
+  }
+  return rows;
+}
+
+struct StageGesture {
+  std::string name;
+  Stroke stroke;
+};
+
+std::vector<StageGesture> StageGestures() {
+  const Stroke fling{.from = {400, 360}, .by = {300, 0}, .seconds = 0.15, .hold = 1 / 60.0};
+  std::vector<StageGesture> gestures{{"a quick fling", fling}};
+  for (const double rest : {0.06, 0.1, 1.0}) {
+    Stroke rested = fling;
+    rested.rest = rest;
+    gestures.push_back({fmt::format("a fling after a rest of {:g} s", rest), rested});
+  }
+  gestures.push_back({"a slow drag", kSlowDrag});
+  return gestures;
+}
+
+// The stroke of the finger on the other side of a pinch that spreads from around `from`.
+Stroke Mirrored(const Stroke& stroke, Vec2 middle) {
+  Stroke other = stroke;
+  other.finger = stroke.finger + 1;
+  other.from = 2.f * middle - stroke.from;
+  other.by = -stroke.by;
+  return other;
+}
+
+TEST(MapCameraStageRows, UntimedStrokesMoveTheMapAsFarAsTimedOnesAtAnyRate) {
+  constexpr double kPhases[] = {0, 0.25, 0.5, 0.75};
+  const Stroke warm_up{.from = {400, 300}, .by = {80, 0}, .seconds = 0.4, .hold = 0.1};
+  const Stroke pinch{.from = {500, 360}, .by = {-60, 0}, .seconds = 0.4, .hold = 1 / 60.0};
+  const Vec2 middle(640, 360);
+  for (const StageRow& row : StageRows()) {
+    const bool at_60 = row.drawings == std::vector{1 / 60.0};
+    const bool falls_behind = std::ranges::max(row.drawings) > 0.1;
+    for (const double phase : kPhases) {
+      const double offset = phase * row.drawings.front();
+      for (const bool shown : {false, true}) {
+        const auto untimed = [&](Stroke stroke) {
+          stroke.start = offset + (shown ? warm_up.End() + 2 : 0);
+          stroke.timed = false;
+          return stroke;
+        };
+        // Each row's device is new; once shown, it has made a stroke before.
+        const auto play = [&](const auto& measure) {
+          CameraStage stage;
+          if (shown) {
+            Stroke first = warm_up;
+            first.timed = false;
+            first.start = offset;
+            stage.Glide(first, row.drawings);
+          }
+          return measure(stage);
+        };
+        const double tolerance = at_60 ? 1e-3 : shown ? 0.1 : 0.15;
+        const std::string way = fmt::format("{}, {:g} of a drawing in{}", row.name, phase,
+                                            shown ? "" : ", the touch screen's first stroke");
+        const auto timed = [&](Stroke stroke) {
+          if (falls_behind) stroke.start = offset + (shown ? warm_up.End() + 2 : 0);
+          return stroke;
+        };
+        const std::vector<double> timed_drawings = falls_behind ? row.drawings : std::vector{1 / 60.0};
+        for (const StageGesture& gesture : StageGestures()) {
+          const float reference =
+              play([&](CameraStage& stage) { return stage.Glide(timed(gesture.stroke), timed_drawings); });
+          const float moved =
+              play([&](CameraStage& stage) { return stage.Glide(untimed(gesture.stroke), row.drawings); });
+          EXPECT_NEAR(moved / reference, 1, tolerance) << gesture.name << ", " << way;
+        }
+        const auto [timed_pan, timed_size] = play([&](CameraStage& stage) {
+          return stage.Pinched(timed(pinch), Mirrored(timed(pinch), middle), timed_drawings);
+        });
+        const auto [pan, size] = play([&](CameraStage& stage) {
+          return stage.Pinched(untimed(pinch), Mirrored(untimed(pinch), middle), row.drawings);
+        });
+        EXPECT_NEAR((4 - size) / (4 - timed_size), 1, tolerance) << "a pinch, " << way;
+        EXPECT_LE(std::abs(pan), std::abs(timed_pan) + 1e-4f) << "a pinch, " << way;
+      }
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/input/devices.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/frame_schedule.h"
 
 namespace marl {
 
@@ -29,6 +30,24 @@ inline void PlayDrawings(double drawing_seconds, int frames, double seconds, con
   for (int drawing = 1; drawing * drawing_seconds <= seconds + 1e-9; ++drawing) {
     const double end = drawing * drawing_seconds;
     for (; next < input.size() && input[next].time < end; ++next) input[next].give(input[next].time);
+    input::PlayInto(frames, end);
+    for (int frame = 0; frame < frames; ++frame) RunFrame();
+  }
+}
+
+// Runs drawings of the `lengths` given, in seconds, in turn and from the first again, for `seconds`: each hands over
+// the input reported since the last, with its times, and runs as many frames as the window's main loop would give it.
+inline void PlayDrawings(const std::vector<double>& lengths, double seconds, const std::vector<TimedInput>& input) {
+  FrameSchedule schedule;
+  schedule.FramesAt(0);
+  input::PlayInto(0, 0);  // the drawing before the first ends at 0
+  size_t next = 0;
+  double end = 0;
+  for (size_t drawing = 0; end < seconds; ++drawing) {
+    end += lengths[drawing % lengths.size()];
+    // A report on the drawing's very end comes with the next, whichever way the sums of its lengths round.
+    for (; next < input.size() && input[next].time < end - 1e-9; ++next) input[next].give(input[next].time);
+    const int frames = schedule.FramesAt(end);
     input::PlayInto(frames, end);
     for (int frame = 0; frame < frames; ++frame) RunFrame();
   }

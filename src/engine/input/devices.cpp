@@ -5,6 +5,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/input/device_tracks.h"
 #include "engine/input/pointer_core.h"
 #include "engine/input/touch_layers.h"
 
@@ -16,14 +17,19 @@ constexpr float kMostNotches = 10;
 constexpr double kSliceSeconds = 1 / 60.0, kTimeTolerance = 1e-6;
 // Past that a drawing came after a stall, and the older input goes to its first frame.
 constexpr double kLongestSlice = 0.1;
-// The longest that a held pointer is played late to know where it goes next. A report gap longer than twice that is
-// the pointer resting, not its rate.
-constexpr double kMostLag = 0.05, kLongestReportGap = 2 * kMostLag;
+// The longest that a held pointer is played late to know where it goes next.
+constexpr double kMostLag = 0.05;
 // A report gap this share of a slice past a whole number of slices is still that number: times in whole milliseconds
 // make a steady pointer's gaps a hair longer or shorter than its slices.
 constexpr double kSliceRounding = 1e-3;
-// Of its last report gaps, as many as must be known before an untimed pointer's pace is trusted.
-constexpr int kGapsThatShowThePace = 2;
+// Of a device's reports, as many as its pace is reckoned from: enough to even out the jitter of a few, few enough to
+// follow a device that changes its rate.
+constexpr double kReportsThatShowThePace = 60;
+
+// A device silent for longer than twice the longest lag is resting, not reporting at its rate: with times, the gap
+// between two reports; without, the whole drawings in which it made none.
+constexpr double kLongestReportGap = 2 * kMostLag;
+bool IsRest(double silence) { return silence > kLongestReportGap; }
 
 // A button or a finger.
 struct Source {
@@ -43,60 +49,39 @@ struct RawEvent {
   bool paused = false;
 };
 
+// How often a device reports while it moves, from the whole drawings inside its strokes that bore no times: the time
+// they spanned (with the drawings without a report between them, short of a rest) and the reports made in them.
+struct Cadence {
+  double span = 0, reports = 0;
+
+  void Add(double drawings, int64_t count) {
+    span += drawings;
+    reports += static_cast<double>(count);
+    if (reports > kReportsThatShowThePace) {
+      span *= kReportsThatShowThePace / reports;
+      reports = kReportsThatShowThePace;
+    }
+  }
+  bool IsKnown() const { return reports > 0; }
+  double Period() const { return span / reports; }
+};
+
 // Where a device has reported (the mouse has one place for both buttons), as far as the frames have played it, and
-// how often it reports while held. A device is forgotten once it is let go and nothing more of it is queued.
+// how often it reports while held. A device is forgotten once it is neither held nor has reports queued.
 struct Track {
   Vec2 position{0}, pressed_at{0};
   double time = kUntimed;
   double last_report = kUntimed;  // of the newest press or move queued
   std::array<double, 3> gaps{};   // between the last of them since the press; 0 where none is known yet
   size_t next_gap = 0;
-  // Of its reports without a time since its press (the press too): how many, over how long a time of drawings. They
-  // came at that pace. A rest on the press before its first move is no part of it.
+  // Of its reports without a time, drawing by drawing since its press.
   bool set_off = false;  // it has moved since its press
-  // The drawing of its press, or the one in which it set off after a rest, is all there is to go by.
-  bool only_first_drawing = false;
-  int64_t paced_reports = 0;
-  double paced_span = 0;
-  double still_span = 0;  // the drawings since its last report: a pause between reports, or a rest when long
+  double silence = 0;    // the whole drawings since its last report
+  Cadence stroke;        // what the drawings inside this stroke showed of its pace
+  Cadence last_drawing;  // what its last drawing with reports showed, until the next shows that it moved on through it
 
   // The longest of the last few gaps, so that the frames do not overtake the next report; a slice when none is known.
-  // Reports that came without a time were given theirs by guess, so until a few show the pace, the longest lag holds.
-  double Gap(bool untimed_held) const {
-    if (untimed_held && std::ranges::count_if(gaps, [](double gap) { return gap > 0; }) < kGapsThatShowThePace)
-      return kMostLag;
-    return std::max(kSliceSeconds, *std::ranges::max_element(gaps));
-  }
-
-  // The reports of the first drawing came after the press (or the rest), which came anywhere in it: while that
-  // drawing is all there is to go by, they are reckoned to have spanned all of it but half a gap.
-  double Pace() const {
-    return (paced_span + Pause()) / (static_cast<double>(paced_reports) - (only_first_drawing ? 0.5 : 0));
-  }
-
-  // After a drawing of `span` in which it made `moves` moves, and its press when `pressed`. A device silent since its
-  // press for longer than the longest lag when it sets off may have rested on the press: it is reckoned to have set
-  // off in this drawing.
-  void Reckon(int64_t moves, bool pressed, double span, double silent_for) {
-    if (pressed || (moves > 0 && !set_off && silent_for > kMostLag)) {
-      set_off = false;
-      paced_reports = 1;  // its press, or where it rested
-      paced_span = still_span = 0;
-    }
-    if (moves == 0 && !pressed) {
-      still_span += span;
-      return;
-    }
-    only_first_drawing = !set_off && paced_span == 0;
-    set_off = moves > 0;
-    paced_span += span + Pause();
-    paced_reports += moves;
-    still_span = 0;
-  }
-
- private:
-  // Drawings without a report between two count too, unless they were long enough to be a rest.
-  double Pause() const { return still_span <= kLongestReportGap ? still_span : 0; }
+  double Gap() const { return std::max(kSliceSeconds, *std::ranges::max_element(gaps)); }
 };
 
 // The wheel's notches are played one after another, each as two fingers that go down kPinchStartGap apart, spread by
@@ -113,10 +98,12 @@ struct DeviceState {
   std::map<Source, std::vector<int>> held;  // the pointers that each stands for
   std::map<Source, Track> tracks;           // by device: the mouse is its left button
   std::set<Source> untimed_held;            // devices whose press came without a time, until their release does
+  std::map<bool, Cadence> cadences;         // of the mouse and of the touch screen, as their last strokes showed
   std::vector<PointerCore::Movement> movements;
   WheelPinch pinch;
   int frames_left = 0;  // of the drawing that ends at `drawing_end`
   double drawing_end = 0, slice = kSliceSeconds, last_drawing_end = 0;
+  double drawing = 0;                 // how long the drawing that ends at `drawing_end` took
   double now = 0;                     // the input's time of this frame: what it has played up to
   double frame_start = 0;             // and of the frame before
   std::optional<double> aligned_end;  // a release's last movement, which the next frame plays up to
@@ -178,11 +165,13 @@ const RawEvent* NextReport(Source device) {
   return nullptr;
 }
 
-// How late a held device is played: by its report gap, in whole slices, so that a steady pointer's reports fall on the
-// frames' times where the drawings keep time; at most kMostLag.
+// How late a held device is played: by its report gap and a slice more, in whole slices, so that a steady pointer's
+// reports fall on the frames' times where the drawings keep time, and a release that comes a report after the last
+// move is known before the frames reach that move's last slice (see FrameTime); at most kMostLag.
 double LagOf(Source device) {
-  const double gap = state.tracks[device].Gap(state.untimed_held.contains(device));
-  return std::min(std::ceil(gap / state.slice - kSliceRounding) * state.slice, kMostLag);
+  // Without times a report is only known to within its drawing: the next may come as late as a drawing after it.
+  const double gap = std::max(state.tracks[device].Gap(), state.untimed_held.contains(device) ? state.drawing : 0);
+  return std::min(std::ceil((gap + state.slice) / state.slice - kSliceRounding) * state.slice, kMostLag);
 }
 
 // On the straight line between its report before `time` and the one after; where it last reported when none is after.
@@ -214,8 +203,9 @@ void MoveHeldTo(double time) {
 
 void CancelPointers();
 
-// A device that is let go, with nothing more of it queued, starts afresh at its next report. A touch screen numbers
-// every touch anew, so a device that was kept would be kept for good.
+// A device that is neither held nor has reports queued starts afresh at its next report; what it showed of its pace is
+// kept for its kind (Cadence). A touch screen numbers every touch anew, so a device that was kept would be kept for
+// good.
 void ForgetIfEnded(Source device) {
   if (IsHeld(device) || NextReport(device)) return;
   state.tracks.erase(device);
@@ -255,16 +245,15 @@ void Play(const RawEvent& event) {
     if (event.kind == RawEvent::kDown) track.pressed_at = event.position;
   }
   if (event.kind == RawEvent::kAction) return event.action();
-  if (event.kind == RawEvent::kMove || event.kind == RawEvent::kWheel) return Wheel(event);
+  if (event.kind == RawEvent::kWheel) return Wheel(event);
+  if (event.kind == RawEvent::kMove) return ForgetIfEnded(DeviceOf(event.source));
   // A press or a release sees the held pointers where they were at its time; a release is also a last move. Nothing
   // else splits a frame's movement, which is one step.
   MoveHeldTo(event.time);
   FlushMovements();
   if (event.kind == RawEvent::kDown) Down(event);
-  if (event.kind == RawEvent::kUp) {
-    Up(event);
-    ForgetIfEnded(DeviceOf(event.source));
-  }
+  if (event.kind == RawEvent::kUp) Up(event);
+  if (IsPointerReport(event)) ForgetIfEnded(DeviceOf(event.source));
   if (event.kind == RawEvent::kPause) event.paused ? Application::SetPaused(true) : CancelPointers();
 }
 
@@ -373,7 +362,7 @@ void NoteReportTime(const RawEvent& event) {
   Track& track = state.tracks[DeviceOf(event.source)];
   if (event.kind == RawEvent::kDown) track.gaps = {};
   if (const double gap = event.time - track.last_report;
-      event.kind == RawEvent::kMove && gap > kTimeTolerance && gap <= kLongestReportGap) {
+      event.kind == RawEvent::kMove && gap > kTimeTolerance && !IsRest(gap)) {
     track.gaps[track.next_gap++ % track.gaps.size()] = gap;
   }
   track.last_report = event.time;
@@ -434,103 +423,102 @@ void ReportPause(bool paused, double time) {
 
 // ---- Times for the events that came without one
 //
-// The events of a drawing that came without a time happened, as far as anyone knows, evenly over the drawing. A
-// device's reports come at its own pace, though, which the drawings in which it moved show: each follows the one before
-// at that pace, as long as the rest still fit in the drawing, and one that sets it off (its press, or its first move
-// after a rest) comes as late as the rest let it. So a gesture that ends early in a drawing keeps its speed to the end.
-// One step counts the reports of each device and reckons its pace, the next places them.
+// A device reports at its own rate while it moves: its reports that came without a time in a drawing follow one
+// another at that pace. Those of a device that has reported since its last rest go on from its last report; the others
+// (a press, or a setting off after a rest) end at the drawing's end. Where they do not fit in the drawing at that pace,
+// they share it out evenly, as taps do, two or more to a drawing; a release where the pointer already stands comes with
+// its last report. Its pace is what the drawings inside its strokes showed: each drawing after the one in which it set
+// off, once the next shows that it moved on through it, with the drawings before it in which it made no report unless
+// they add up to a rest. A stroke starts from what the device's kind (the mouse, the touch screen) has shown, and a
+// kind never seen is taken to report once a frame of 60 a second. Any other event without a time is spread evenly over
+// its drawing.
 
-// What the count finds of one device's reports without a time in a drawing.
+// Of one device's reports without a time in a drawing.
 struct UntimedReports {
-  int64_t count = 0;         // that move it: not a release where it last reported
-  int64_t moves = 0;         // of them since its last press in the drawing (all, without one), not counting the press
-  bool pressed = false;      // in the drawing
-  bool had_set_off = false;  // before the drawing
-  double pace = 0;           // of its reports before a press in the drawing
+  int64_t count = 0;
+  int64_t moves = 0;  // since its last press in the drawing (all, without one)
+  int64_t presses = 0;
+  bool pressed = false, released = false;
+  // Once reckoned: how far apart they follow one another, and as far apart as they can be to fit in the drawing.
+  double pace = 0, fit = 0;
+  bool goes_on = false;  // from its last report in the drawing before
+  int64_t placed = 0;
+  double last = 0;  // the time of the last placed
 };
 
-struct UntimedCount {
-  std::map<Source, UntimedReports> devices;
-  std::vector<bool> moving;  // for each pointer's report without a time, in the queue's order: whether it moves it
-  int64_t others = 0;        // events without a time that are no pointer's report
-};
-
-UntimedCount CountUntimed(double start, double end) {
+void TimeTheUntimed(double start, double end) {
   const double span = end - start;
-  UntimedCount count;
+  std::map<Source, UntimedReports> devices;
   std::map<Source, Vec2> places;  // where each device last reported, as far as the queue goes
+  std::vector<bool> still;        // for each pointer's report without a time, in the queue's order: a release in place
+  int64_t others = 0;
   for (const RawEvent& event : state.queue) {
-    if (!IsPointerReport(event)) {
-      count.others += event.time == kUntimed;
-      continue;
-    }
+    if (event.time == kUntimed && !IsPointerReport(event)) ++others;
+    if (!IsPointerReport(event)) continue;
     const Source device = DeviceOf(event.source);
-    const auto [place, first] = places.try_emplace(device);
+    const auto [place, first] = places.try_emplace(device, event.position);
     if (const auto track = state.tracks.find(device); first && track != state.tracks.end()) {
       place->second = track->second.position;
     }
-    if (event.time == kUntimed) {
-      UntimedReports& reports = count.devices[device];
-      if (event.kind == RawEvent::kDown) {
-        reports.pressed = true;
-        reports.moves = 0;
-      }
-      const bool moves = event.kind != RawEvent::kUp || event.position != place->second;
-      count.moving.push_back(moves);
-      reports.count += moves;
-      reports.moves += moves && event.kind != RawEvent::kDown;
+    const bool in_place = event.position == std::exchange(place->second, event.position) && event.kind == RawEvent::kUp;
+    if (event.time != kUntimed) continue;
+    still.push_back(in_place);
+    UntimedReports& reports = devices[device];
+    reports.released |= event.kind == RawEvent::kUp;
+    if (in_place) continue;
+    ++reports.count;
+    if (event.kind == RawEvent::kDown) {
+      reports.pressed = true;
+      ++reports.presses;
+      reports.moves = 0;
     }
-    place->second = event.position;
+    reports.moves += event.kind == RawEvent::kMove;
   }
-  for (auto& [device, reports] : count.devices) {
-    Track& track = state.tracks[device];
-    reports.had_set_off = track.set_off;
-    reports.pace = track.set_off ? track.Pace() : span / static_cast<double>(std::max<int64_t>(reports.count, 1));
-    track.Reckon(reports.moves, reports.pressed, span, end - track.last_report);
-  }
-  // A drawing in which a held device did not report counts too, once it moves again.
-  for (const Source device : state.untimed_held) {
-    if (!count.devices.contains(device)) state.tracks[device].Reckon(0, false, span, 0);
-  }
-  return count;
-}
 
-void PlaceUntimed(const UntimedCount& count, double start, double end) {
-  const double span = end - start;
-  struct Placing {
-    int64_t placed = 0;
-    double last = 0, pace = 0;
-    bool setting_off = false;  // the next report that moves it sets it off
-  };
-  std::map<Source, Placing> devices;
-  auto moving = count.moving.begin();
+  for (auto& [device, reports] : devices) {
+    Track& track = state.tracks[device];
+    Cadence& kind = state.cadences[device.is_mouse];
+    const bool held = state.untimed_held.contains(device) && !reports.pressed;
+    const bool moved_on = held && track.set_off && !IsRest(track.silence);
+    // The drawing in which a movement stops shows less of it than its length: a drawing counts once the next moves on.
+    const Cadence drawing = std::exchange(track.last_drawing, {});
+    if (moved_on && reports.moves > 0) track.stroke.Add(drawing.span, static_cast<int64_t>(drawing.reports));
+    if (moved_on && !reports.released) track.last_drawing.Add(span + track.silence, reports.count);
+    reports.goes_on = moved_on && std::isfinite(track.last_report);
+    reports.last = track.last_report;
+    track.set_off = reports.pressed ? reports.moves > 0 : track.set_off || reports.moves > 0;
+    track.silence = 0;
+    if (reports.released && track.stroke.IsKnown()) kind = track.stroke;
+    if (reports.pressed) track.stroke = kind;
+    const Cadence& pace = track.stroke.IsKnown() ? track.stroke : kind;
+    const double even = span / static_cast<double>(std::max<int64_t>(reports.count, 1));
+    reports.pace = pace.IsKnown() ? pace.Period() : kSliceSeconds;
+    // Taps, more than one to a drawing, follow the hand, not the device's rate: they share the drawing out.
+    if (reports.presses > 1) reports.pace = even;
+    reports.fit = std::min(reports.pace, even);
+  }
+  for (const Source device : state.untimed_held) {
+    if (!devices.contains(device)) state.tracks[device].silence += span;
+  }
+
   int64_t others_placed = 0;
+  auto in_place = still.begin();
   for (RawEvent& event : state.queue) {
     if (event.time != kUntimed) continue;
     if (!IsPointerReport(event)) {
-      event.time = start + span * static_cast<double>(++others_placed) / static_cast<double>(count.others);
+      event.time = start + span * static_cast<double>(++others_placed) / static_cast<double>(others);
       continue;
     }
     const Source device = DeviceOf(event.source);
-    const UntimedReports& reports = count.devices.at(device);
-    const auto [placing, first] = devices.try_emplace(device);
-    if (first) {
-      const double last_report = state.tracks[device].last_report;
-      placing->second = {.last = std::isfinite(last_report) ? last_report : start,
-                         .pace = reports.pace,
-                         .setting_off = !reports.had_set_off};
+    UntimedReports& reports = devices.at(device);
+    if (*in_place++) {
+      // A release where the pointer already stands came with its last report, as far as anyone can tell.
+      event.time = std::max(reports.last, start);
+    } else {
+      const double latest = end - static_cast<double>(reports.count - ++reports.placed) * reports.fit;
+      const bool follows = reports.goes_on || reports.placed > 1;
+      event.time = reports.last = follows ? std::clamp(reports.last + reports.pace, start, latest) : latest;
     }
-    Placing& at = placing->second;
-    if (event.kind == RawEvent::kDown) {
-      at.pace = span / static_cast<double>(reports.count);
-      at.setting_off = true;
-    }
-    if (*moving++) {
-      const double latest =
-          end - span * static_cast<double>(reports.count - ++at.placed) / static_cast<double>(reports.count);
-      at.last = std::exchange(at.setting_off, false) ? latest : std::clamp(at.last + at.pace, start, latest);
-    }
-    event.time = at.last;
     if (event.kind == RawEvent::kDown) state.untimed_held.insert(device);
     if (event.kind == RawEvent::kUp) state.untimed_held.erase(device);
     NoteReportTime(event);
@@ -538,15 +526,13 @@ void PlaceUntimed(const UntimedCount& count, double start, double end) {
   KeepInOrder();
 }
 
-// The events of the drawing from `start` to `end` that came without a time take times over it.
-void TimeTheUntimed(double start, double end) { PlaceUntimed(CountUntimed(start, end), start, end); }
-
 void PlayInto(int frames, double end) {
   const double since = std::max(end - std::exchange(state.last_drawing_end, end), 0.0);
   // A machine too slow to keep up falls behind real time: its frames share out the whole time since the last drawing.
   state.slice = frames > 0 ? std::clamp(since / frames, kSliceSeconds, kLongestSlice) : kSliceSeconds;
   state.frames_left = frames;
   state.drawing_end = end;
+  state.drawing = since;
   // Only a clock that starts again (in tests) goes back; so does the input's time then.
   state.now = std::min(state.now, end);
   TimeTheUntimed(end - since, end);

@@ -57,8 +57,8 @@ void ReportPause(bool paused, double time = kUntimed);
 
 // The next `frames` frames stand for consecutive slices of 1/60 s that end at `end`, as when a slow drawing is made up
 // for with undrawn frames; when the machine cannot keep up, they share out the time since the last drawing. The
-// events of the drawing that bear no time take times over that time, in their order: evenly spaced, but a held
-// device's reports at the pace that the drawings in which it moved since its press showed.
+// events of the drawing that bear no time take times over that time, in their order: a device's reports follow one
+// another at the pace that its strokes have shown, the last at `end`; the rest are spaced evenly.
 //
 // Each frame plays the events up to its slice's time, and sees each held pointer where it was at that time, on the
 // straight line between its reports around it. To know the report after, it plays a held pointer late by that
@@ -70,9 +70,5 @@ void PlayInto(int frames, double end);
 
 // False while anything is queued or the wheel's pinch is still running.
 bool IsIdle();
-
-// How many devices it keeps track of: one for each that is held or has reports queued, and the mouse once it has
-// moved. A device is forgotten once it is let go with nothing more of it queued.
-int TrackedDevices();
 
 }  // namespace marl::input

@@ -22,12 +22,16 @@ class FrameSchedule {
       next_ = now;
       started_ = true;
     }
-    const double behind = std::max(std::floor((now - next_) / kStep), 0.0);
+    // A hair short of a whole step counts as one, so that drawings that keep time with the steps are not split
+    // unevenly by rounding.
+    const double behind = std::max(std::floor((now - next_) / kStep + kRounding), 0.0);
     next_ += kStep * (behind + 1);
     return static_cast<int>(std::min<double>(behind, kMostFramesADrawing - 1)) + 1;
   }
 
  private:
+  static constexpr double kRounding = 1e-6;
+
   double next_ = 0;
   bool started_ = false;
 };

@@ -1,0 +1,11 @@
+// What the input keeps of the devices it has heard from, for tests that hold it to its bounds: nothing in the game
+// asks, so it stays out of devices.h.
+#pragma once
+
+namespace marl::input {
+
+// How many devices it keeps track of: one for each that is held or has reports queued. A device is forgotten once it
+// is neither, whatever its last report was.
+int TrackedDevices();
+
+}  // namespace marl::input
