@@ -165,6 +165,8 @@ void CommonAnimation::Park(const Ref<Object>& cover) {
   cover->SetParent(object());
 }
 
+// Until the popup has finished growing or shrinking, every touch and the wheel land on the blocker and are lost: for
+// the tween's time, however often the window draws.
 void CommonAnimation::BlockTaps(Object& go) {
   moving_ = go;
   Object& blocker = Cover(blocker_, "BGdefentRepaetTap", 0);

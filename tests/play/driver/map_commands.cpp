@@ -3,15 +3,23 @@
 #include "engine/render/camera.h"
 #include "gamestate/owner.h"
 #include "gamestate/upcalls.h"
+#include "map/camera/camera_pinch_zoom.h"
 #include "tests/play/driver/targets.h"
 #include "trade/shipping/offer_request.h"
 
 namespace marl::drive {
 namespace {
 
+// The map's own camera. Every scene has a main camera, and a tap that opened a building would leave one that reads
+// like the map's view coming home.
+const Camera& MapCamera() {
+  if (!CameraPinchZoom::instance || !CameraPinchZoom::instance->theCamera) Fail("the map is not open");
+  return *CameraPinchZoom::instance->theCamera;
+}
+
 // `expect-zoom 2.5`: the half-height of the view comes to rest there.
 const Command expect_zoom("expect-zoom", 1, 1, [](Driver& driver, const Words& words) {
-  const auto size = [] { return Camera::Main()->orthographic_size; };
+  const auto size = [] { return MapCamera().orthographic_size; };
   const double wanted = ParseDouble(words[0].text);
   if (!driver.WaitUntil([&] { return std::abs(size() - wanted) < 0.005; })) Fail(fmt::format("the zoom is {}", size()));
 });
@@ -20,7 +28,7 @@ const Command expect_zoom("expect-zoom", 1, 1, [](Driver& driver, const Words& w
 const Command expect_view("expect-view", 3, 3, [](Driver& driver, const Words& words) {
   if (words[0].text != "x" && words[0].text != "zoom") Fail("it measures x or zoom");
   const auto measure = [&] {
-    const Camera& camera = *Camera::Main();
+    const Camera& camera = MapCamera();
     return words[0].text == "x" ? camera.object().Position().x : camera.orthographic_size;
   };
   const double least = ParseDouble(words[1].text), most = ParseDouble(words[2].text);
