@@ -102,7 +102,8 @@ class ServerRequest {
   ServerRequest& PublicId();
   ServerRequest& Cash();
 
-  // Departures from the rule of 15 seconds, 100 for any bad status, and "-9999" as the refusal.
+  // A request gives up after 15 seconds, counts any bad status as failure 100 and takes "-9999" as the refusal,
+  // unless one of these says otherwise.
   ServerRequest& NoTimeout();
   ServerRequest& ReportHttpStatus();
   ServerRequest& RefusedBy(std::string reply);  // "": nothing counts as a refusal, not even an empty reply

@@ -72,6 +72,7 @@ void Rovo_CameraController::OthersSee(float degrees) {
   }
 }
 
+// The start's pose; rotX, the last turn's pitch, stays as it is.
 void Rovo_CameraController::Initialization() { SetPose(initial_); }
 
 void Rovo_CameraController::ShipmentInitialization(bool isShipmentStart) {
@@ -88,7 +89,7 @@ void Rovo_CameraController::ControlRestCamera(const std::string& states) {
   if (!isStartMove) {
     isTouchRestCamera = true;
     KillMoves();
-    // Kept: a zoom still springing back to its limit would carry on from the start's view and undo the reset.
+    // A zoom still springing back to its limit would carry on from the start's view and undo the reset.
     KillTweens(Cam);
     Initialization();
     Director().OnCameraReset();

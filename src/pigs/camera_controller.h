@@ -93,6 +93,9 @@ class Rovo_CameraController : public Component {
     Tween move, back, settle;  // a pan, a spring-back into the bounds, a let-go pan's glide
   };
   AxisTweens x_, z_;
+  // The pivot's pitch after the last turn, before its clamp; the panels and hearts that face the camera read it. Only a
+  // turn sets it: a reset puts the pivot back at its start pitch of 27 degrees and leaves this at the turned pitch, so
+  // they keep facing the camera as it was turned until the next turn.
   float rotX = 0;
   bool isDrag = false, isControl = false, isStartMove = false;
 };

@@ -14,8 +14,6 @@ namespace {
 using Pig = PigSystem_PigController;
 using State = PigActorState;
 
-constexpr float kBrightenSeconds = 1.6f;
-
 bool DarkensAsleep(const std::string& model) { return model == "Pig071" || model == "Pig082" || model == "Pig160"; }
 bool DarkensLooking(const std::string& model) { return model == "Pig043" || model == "Pig543" || model == "Pig577"; }
 

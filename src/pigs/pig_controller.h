@@ -35,6 +35,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   static constexpr int kGrownLevel = 5, kCleanerLevel = 999;
   static constexpr int kRestingPriority = 50, kMovingPriority = 5;  // of the agent
   static constexpr float kTurnSeconds = 0.75f;
+  static constexpr float kBrightenSeconds = 1.6f;  // of a special pig's colour coming back
   static constexpr float kTruckBedY = 0.694f;
   // A carried pig hangs 1/kCarryDivisor of the way back from the ground under the finger towards the start of its ray.
   static constexpr float kCarryDivisor = 4;

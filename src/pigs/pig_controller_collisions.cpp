@@ -77,7 +77,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   if (other->isCatchPut) return;
 
   const bool runs = IsIn(State::RUN);
-  // Kept: a meeting that may not stop both pigs ends before this pig gives way, not after. Giving way drops its next
+  // A meeting that may not stop both pigs ends before this pig gives way, not after: giving way drops its next
   // thought, which nothing else would bring back, and it would stand there for good.
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
   if (relation == Relation::kSelf && other->isCorner) return doRun("Shipment");
@@ -115,7 +115,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     }
   }
   getPigCollider.reset();
-  if (!IsIn(State::LOOK) && !other->IsIn(State::LOOK)) FadeColor(1.6f, "end");
+  if (!IsIn(State::LOOK) && !other->IsIn(State::LOOK)) FadeColor(kBrightenSeconds, "end");
 }
 
 // The smaller pig bounces off when it was running; otherwise both scamper away.

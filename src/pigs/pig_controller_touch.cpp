@@ -170,7 +170,7 @@ void Pig::doCatch(bool pigCatch) {
   if (!pigCatch) return PigStatesChange(State::TOUCH_OUT);
   PigStatesControl(true);
   PigStatesChange(State::TOUCH_IN);
-  FadeColor(1.6f, "end");
+  FadeColor(kBrightenSeconds, "end");
 }
 
 void Pig::TouchUpdatePos(const Pointers& pointers) {

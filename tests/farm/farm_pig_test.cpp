@@ -336,12 +336,16 @@ TEST_F(StageTest, AFarmPigOnItsWayToAFoodIsNotPettedAndGetsThere) {
   EXPECT_EQ(pig->current_state, State::EAT) << StateName(pig->current_state);
 }
 
-// Disabled, a pig stops refreshing its fullness; enabled again, it refreshes it once more every second.
+// A pig refreshes its fullness every second from its start. Disabled, it stops; enabled again, it refreshes it once
+// more every second.
 TEST_F(StageTest, AFarmPigEnabledAgainRefreshesItsFullness) {
   QuietFarm();
   const auto pig = AddFarmPig(*spawner_);
   RunFrame();
   const int full = pig->full_rate;
+  pig->full_rate = -1;
+  RunFor(1.1f);
+  EXPECT_EQ(pig->full_rate, full);
   for (const bool whole_object : {false, true}) {
     whole_object ? pig->object().SetActive(false) : pig->SetEnabled(false);
     RunFor(0.5f);

@@ -115,24 +115,35 @@ TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
 }
 
 // A level that the push tables do not list keeps the force of the contact; so long a slide is cut to half its length
-// in the pen, and the pigs stay in their pen, which lies away from the middle of the world.
+// in the pen, and the pigs stay in their pen, which lies away from the middle of the world. A pig that other bodies
+// have pressed out through the fence ends its halved slide at the fence, not short of it outside.
 TEST_F(StageTest, AnOverlongPushSlidesHalfWayAndStaysInThePen) {
   const MinMaxData pen{-6, 0, 3, 5};
   const Rovo_CreateBackForceData unlisted;
-  const auto left = AddPig({-4, 0, 4}), right = AddPig({-2.5f, 0, 4});
-  left->GetBackForceData = right->GetBackForceData = &unlisted;
-  left->object().SetEuler({0, 90, 0});
-  right->object().SetEuler({0, 270, 0});
-  right->data.weight = 4.9;
-  left->PigCollisionPig({.object = right->object(), .point = {-3.25f, 0.5f, 4}}, pen, 3, false);
-  RunFor(left->impactAniTime + 0.05f);
-  // Pushed 3 back, to x -7 and 0.5, they are held at -6 and 0 by the pen, and go half of the way there.
-  const std::pair<Ref<PigSystem_PigController>, float> ends[] = {{left, -5}, {right, -1.25f}};
-  for (const auto& [pig, x] : ends) {
-    const Vec3 at = pig->object().Position();
-    EXPECT_NEAR(at.x, x, 0.01f) << x;
-    EXPECT_NEAR(at.z, 4, 0.01f) << x;
-    EXPECT_TRUE(pen.Contains(at)) << x << " " << at.x << " " << at.z;
+  const struct {
+    float right_from, left_to, right_to;
+  } cases[] = {
+      // Pushed 3 back, to x -7 and 0.5, they are held at -6 and 0 by the pen, and go half of the way there.
+      {-2.5f, -5, -1.25f},
+      // From 1.5, pushed to 4.5 and held at 0: half that slide would end at 0.75, still outside.
+      {1.5f, -5, 0},
+  };
+  for (const auto& [right_from, left_to, right_to] : cases) {
+    const auto left = AddPig({-4, 0, 4}), right = AddPig({right_from, 0, 4});
+    left->GetBackForceData = right->GetBackForceData = &unlisted;
+    left->object().SetEuler({0, 90, 0});
+    right->object().SetEuler({0, 270, 0});
+    right->data.weight = 4.9;
+    left->PigCollisionPig({.object = right->object(), .point = {(right_from - 4) / 2, 0.5f, 4}}, pen, 3, false);
+    RunFor(left->impactAniTime + 0.05f);
+    const std::pair<Ref<PigSystem_PigController>, float> ends[] = {{left, left_to}, {right, right_to}};
+    for (const auto& [pig, x] : ends) {
+      const Vec3 at = pig->object().Position();
+      EXPECT_NEAR(at.x, x, 0.01f) << right_from << " " << x;
+      EXPECT_NEAR(at.z, 4, 0.01f) << right_from << " " << x;
+      EXPECT_TRUE(pen.Contains(at)) << right_from << " " << at.x << " " << at.z;
+    }
+    for (Object* gone : {&left->object(), &right->object()}) DestroyImmediate(*gone);
   }
 }
 

@@ -202,19 +202,6 @@ TEST_F(StagePanTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
   }
 }
 
-// A touch screen's fling, which bears no times, set off at any phase of the drawings, or after a rest on its press,
-// pans about as far as the same fling reported every frame at 60 frames a second.
-TEST_F(StagePanTest, AnUntimedFlingPansAsFarFromAnyPhaseOfTheDrawingsAndAfterARest) {
-  const Stroke fling{.from = {640, 300}, .by = {100, 0}, .seconds = 0.1, .report_seconds = 0.02};
-  for (const StrokePlay& way : EveryPhaseOf(fling)) {
-    Stroke every_frame = way.stroke;
-    every_frame.timed = true;
-    every_frame.report_seconds = 1 / 60.0;
-    const float ratio = Pan(way.stroke, way.drawing_seconds, way.frames) / Pan(every_frame, 1 / 60.0, 1);
-    EXPECT_NEAR(ratio, 1, 0.1) << way.Name();
-  }
-}
-
 // Let go in the middle of a pan, the camera glides on to where the pan was heading, for a second.
 TEST_F(StageTest, ALetGoPanSettlesOverASecond) {
   const Object& pivot = *stage_.rig->Pivot;

@@ -36,7 +36,7 @@ void Selectable::Receive(PointerEvent event, const UiPointer& pointer) {
   if (event == PointerEvent::kDown) held_ = IsInteractable();
   if (event == PointerEvent::kUp || event == PointerEvent::kCancel) held_ = false;
   if (!was_pressed && IsPressed()) pressed_at_ = Touch::FrameStart();
-  if (was_pressed && !IsPressed()) released_at_ = Time::Unscaled();
+  if (was_pressed && !IsPressed()) released_at_ = Touch::Now();
   if (event == PointerEvent::kClick && IsInteractable()) OnTapped(pointer);
 }
 
@@ -47,10 +47,10 @@ void Selectable::OnDisable() {
   released_at_ = -1;
 }
 
-// 1 while pressed; after the release it springs back, a little past rest.
+// 1 while pressed; after the release it springs back, a little past rest, in the input's time as the hold is counted.
 float Selectable::PressDepth() const {
   if (IsPressed()) return 1;
-  const float t = released_at_ < 0 ? 1 : Clamp01(static_cast<float>(Time::Unscaled() - released_at_) / kReleaseSeconds);
+  const float t = released_at_ < 0 ? 1 : Clamp01(static_cast<float>(Touch::Now() - released_at_) / kReleaseSeconds);
   return (1 - t) * std::cos(t * 1.5f * kPi);
 }
 

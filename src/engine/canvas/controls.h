@@ -71,8 +71,11 @@ class Selectable : public PointerReceiver {
 
   unsigned locks_ = 0;
   bool held_ = false, over_ = false;
-  double pressed_at_ = 0;  // Touch::FrameStart() of the frame that played the press
-  double released_at_ = -1;
+  // Touch::FrameStart() of the frame that played the press: a control's hold adds up the frames that saw it pressed,
+  // the press's own frame whole, as the map button adds each frame's time while held. A gesture's long press
+  // (LongPressGesture) times from the press itself.
+  double pressed_at_ = 0;
+  double released_at_ = -1;  // Touch::Now() of the frame that played the release; -1: at rest
 };
 
 class Button : public Copyable<Button, Selectable> {

@@ -110,6 +110,8 @@ class LongPressGesture : public Copyable<LongPressGesture, Gesture> {
   void Reset() override { possible_ = false; }
   void Fail();
 
+  // Touch::Now() of the frame that played the press: the hold is timed from the press itself. A control's hold adds
+  // up whole frames instead, from the frame before the press (Selectable::pressed_at_).
   double pressed_at_ = 0;
   bool possible_ = false;
 };

@@ -21,7 +21,7 @@ Farm_GameDirector& Director() { return *Farm_GameDirector::Instance; }
 void Pig::OnEnable() {
   PigSystem_PigController::OnEnable();
   getInitialPositionY = object().LocalPosition().y;
-  // Enabled again after a disable, which stopped it; the first activation starts it too, and Start then finds it going.
+  // The first activation starts the refresh, before Start; so does every one after a disable, which stopped it.
   RefreshFullness();
 }
 
@@ -29,7 +29,6 @@ void Pig::Start() {
   PigSystem_PigController::Start();
   isGrazing = data.place == PigPlace::HOBOKU;
   CheckPigFull();
-  RefreshFullness();
   if (!target_food && Anim) StartRandomStates(false, false, false);
 }
 
@@ -60,9 +59,11 @@ void Pig::Update() {
     if (HungryCheck) WatchHunger();
     if (IsMoving() && !isFoodShow) WatchWalk();
   }
-  // Kinematic only while held up; a pig on a decoration keeps the body that its seat gave it.
+  // Kinematic only while held up; a pig on a decoration keeps the body that its seat gave it. Only the flag changes:
+  // unlike the square's pig, this does not go through RigidbodyControl, which zeroes the velocity too. The pick-up
+  // has zeroed it already, and a kinematic body's velocity is kept at zero.
   const bool held_up = IsIn(State::TOUCH);
-  if (PigRigidbody->is_kinematic != held_up && (held_up || !TriggerDecoInteraction)) RigidbodyControl(!held_up);
+  if (held_up || !TriggerDecoInteraction) PigRigidbody->is_kinematic = held_up;
   if (IsIn(State::TOUCH_OUT)) {
     for (const Ref<Farm_DecoControl>& deco : Farm_DecoManager::Instance->GetDecoControl) {
       if (SqrMagnitude(deco->object().Position() - object().Position()) < 1) DecoHandle(*deco);

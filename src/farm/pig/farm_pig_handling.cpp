@@ -72,7 +72,9 @@ void Pig::InitializationRelease() {
     return EndDrop();
   }
   // A pig that is not held was set down already: its drop is over, or it waits over the other area for the player's
-  // answer. Dropped again at a pause, that one would be sent home while the question is still open.
+  // answer. Dropped again at a pause, that one would be sent home while the question is still open. A tap's release
+  // also comes here with the pig not held: set down, every tapped pig would be placed anew and cut short what the tap
+  // began, such as the look of a double tap.
   if (!was_held) return;
   RigidbodyControl(true);
   CheckGrindinng();

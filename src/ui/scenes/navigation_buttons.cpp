@@ -50,7 +50,7 @@ void ButtonEvent::Awake() {
 void ButtonEvent::Update() {
   // Counted in the input's own time from the press, so that a hold lasts as long on a slow machine.
   const Ref<Button> map_button = ChangeSceneController::Instance->CommonButtonChangeScene->Child(0).Get<Button>();
-  if (map_button->IsPressed() && map_button->PressedSeconds() >= LongMax_time) LongPressEvent();
+  if (map_button->PressedSeconds() >= LongMax_time) LongPressEvent();  // 0 while it is not pressed
 }
 
 void ButtonEvent::JumpTo(const std::string& scene) {
