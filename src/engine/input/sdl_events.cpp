@@ -3,6 +3,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/input/devices.h"
+#include "engine/input/finger_messages.h"
 #include "engine/input/window_times.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
@@ -21,8 +22,9 @@ Vec2 FromTopLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y); }
 
 // SDL stamps an event when it takes it from the window system, so all the events of a slow drawing would bear the
 // same time. SDL hands over the window system's message, when asked, just before the events that it becomes; its time
-// goes to those of them that are of its kind. An event that the window system did not time (a finger, a pointer that
-// the window moved itself, any other video driver) bears none, and the devices space it out over its drawing.
+// goes to those of them that are of its kind. A finger's message comes after its event, and only to an event watch
+// (see finger_messages.h). An event that the window system did not time (a pointer that the window moved itself, any
+// other video driver) bears none, and the devices space it out over its drawing.
 class EventTimes {
  public:
   enum class Kind { kNone, kMotion, kButton, kKey };
@@ -48,10 +50,20 @@ class EventTimes {
 #endif
   }
 
+  // SDL calls the watch on the thread that pushes the event; the window system's messages and the fingers are pushed
+  // by the event pump, on this one.
+  static int WatchFingers(void* times, SDL_Event* event) {
+    static_cast<EventTimes*>(times)->WatchFinger(*event);
+    return 1;
+  }
+
   double TimeOf(const SDL_Event& event) {
+    if (FingerMessages::IsFinger(event.type)) {
+      const std::optional<uint32_t> milliseconds = fingers_.Take(event.tfinger);
+      return enabled_ && milliseconds ? SteadySecondsOf(*milliseconds, ArrivalOf(event), clock_) : kUntimed;
+    }
     if (!enabled_ || noted_.kind == Kind::kNone || noted_.kind != KindOf(event.type)) return kUntimed;
-    const double arrival = pump_seconds_ - static_cast<int32_t>(pump_ticks_ - event.common.timestamp) / 1000.0;
-    return SteadySecondsOf(noted_.milliseconds, arrival, clock_);
+    return SteadySecondsOf(noted_.milliseconds, ArrivalOf(event), clock_);
   }
 
  private:
@@ -59,6 +71,31 @@ class EventTimes {
     Kind kind = Kind::kNone;
     uint32_t milliseconds = 0;
   };
+
+  double ArrivalOf(const SDL_Event& event) const {
+    return pump_seconds_ - static_cast<int32_t>(pump_ticks_ - event.common.timestamp) / 1000.0;
+  }
+
+  void WatchFinger(const SDL_Event& event) {
+    if (!FingerMessages::IsFinger(event.type) && event.type != SDL_SYSWMEVENT) return;
+    fingers_.Watch(event, XInputOf(event));
+  }
+
+  // The major opcode of the XInput extension on the display of a message, asked once for each display.
+  int XInputOf(const SDL_Event& event) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    const XEvent& message = event.syswm.msg->msg.x11.event;
+    if (message.type != GenericEvent || message.xcookie.display == xinput_display_) return xinput_;
+    int first_event = 0, first_error = 0;
+    xinput_display_ = message.xcookie.display;
+    if (!XQueryExtension(xinput_display_, "XInputExtension", &xinput_, &first_event, &first_error)) xinput_ = 0;
+    return xinput_;
+#else
+    static_cast<void>(event);
+    return 0;
+#endif
+  }
 
   static Kind KindOf(uint32_t type) {
     switch (type) {
@@ -78,6 +115,11 @@ class EventTimes {
   uint32_t pump_ticks_ = 0;
   Noted noted_;
   WindowClock clock_;
+  FingerMessages fingers_;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* xinput_display_ = nullptr;
+  int xinput_ = 0;
+#endif
 } times;
 
 void OnKey(const SDL_KeyboardEvent& event, double time) {
@@ -141,6 +183,9 @@ void Translate(const SDL_Event& event) {
 }  // namespace
 
 void PumpSdlEvents(bool window_times) {
+  // SDL forgets its watches when its video restarts; one is kept, however often this is called.
+  SDL_DelEventWatch(EventTimes::WatchFingers, &times);
+  SDL_AddEventWatch(EventTimes::WatchFingers, &times);
   times.BeginPump(window_times);
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
   if (Window::IsOpen()) Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
