@@ -1,7 +1,10 @@
 // Apart from the other input tests, and after the test framework: the X headers define names such as None and Bool.
 #include <gmock/gmock.h>
 
+#include "engine/input/event_times.h"
 #include "engine/input/finger_messages.h"
+
+#include <fmt/format.h>
 
 #include <list>
 #include <string>
@@ -14,12 +17,13 @@ namespace {
 
 constexpr int kXInput = 131, kOtherExtension = 140;
 
-// What SDL pushes, in turn: a finger event, a window system's message, or any other event.
+// What SDL pushes, in turn: a finger or mouse event, a window system's message (an XInput2 one, a touch, or a core
+// one), or any other event.
 struct Pushed {
-  enum { kFinger, kTouch, kCore, kOther } what;
-  uint32_t type = 0;   // of a finger event: SDL_FINGERDOWN, ...; of a touch: XI_TouchBegin, ...
+  enum { kFinger, kMouse, kTouch, kCore, kOther } what;
+  uint32_t type = 0;   // of an event: SDL_FINGERDOWN, ...; of a touch: XI_TouchBegin, ...; of a core one: ButtonPress
   int64_t finger = 1;  // the finger id, or the touch's `detail`
-  uint32_t stamp = 0;  // a finger event's SDL time, or a touch's server time
+  uint32_t stamp = 0;  // an event's SDL time, or a message's server time
   int extension = kXInput;
   bool data = true;     // a touch whose data SDL could not fetch has none
   bool watched = true;  // false: pushed before the watch was added
@@ -27,6 +31,8 @@ struct Pushed {
 
 Pushed Finger(uint32_t type, int64_t finger, uint32_t stamp) { return {Pushed::kFinger, type, finger, stamp}; }
 Pushed Touch(uint32_t type, int64_t finger, uint32_t time) { return {Pushed::kTouch, type, finger, time}; }
+Pushed Mouse(uint32_t type, uint32_t stamp) { return {Pushed::kMouse, type, 0, stamp}; }
+Pushed Core(int type, uint32_t time) { return {Pushed::kCore, static_cast<uint32_t>(type), 0, time}; }
 
 SDL_Event FingerEvent(const Pushed& pushed) {
   SDL_Event event{};
@@ -48,10 +54,14 @@ class Messages {
     SDL_SysWMmsg& message = messages_.emplace_back();
     message = {};
     message.subsystem = SDL_SYSWM_X11;
-    if (pushed.what == Pushed::kCore) {
+    if (pushed.what == Pushed::kCore && pushed.type == MotionNotify) {
       message.msg.x11.event.xmotion = {};
       message.msg.x11.event.xmotion.type = MotionNotify;
       message.msg.x11.event.xmotion.time = pushed.stamp;
+    } else if (pushed.what == Pushed::kCore) {
+      message.msg.x11.event.xbutton = {};
+      message.msg.x11.event.xbutton.type = static_cast<int>(pushed.type);
+      message.msg.x11.event.xbutton.time = pushed.stamp;
     } else {
       XGenericEventCookie& cookie = message.msg.x11.event.xcookie;
       cookie.type = GenericEvent;
@@ -69,17 +79,21 @@ class Messages {
   std::list<SDL_SysWMmsg> messages_;
 };
 
+SDL_Event EventOf(const Pushed& pushed, Messages& messages) {
+  SDL_Event event{};
+  if (pushed.what == Pushed::kFinger) event = FingerEvent(pushed);
+  if (pushed.what == Pushed::kTouch || pushed.what == Pushed::kCore) event = messages.Of(pushed);
+  if (pushed.what == Pushed::kMouse) event.common = {pushed.type, pushed.stamp};
+  if (pushed.what == Pushed::kOther) event.type = SDL_MULTIGESTURE;
+  return event;
+}
+
 // The watch sees `pushed`; then the queue gives out the finger events `polled` (their places in `pushed`).
 std::vector<std::string> TimesOf(const std::vector<Pushed>& pushed, const std::vector<size_t>& polled) {
   input::FingerMessages fingers;
   Messages messages;
   for (const Pushed& each : pushed) {
-    if (!each.watched) continue;
-    SDL_Event event{};
-    if (each.what == Pushed::kFinger) event = FingerEvent(each);
-    if (each.what == Pushed::kTouch || each.what == Pushed::kCore) event = messages.Of(each);
-    if (each.what == Pushed::kOther) event.type = SDL_MULTIGESTURE;
-    fingers.Watch(event, kXInput);
+    if (each.watched) fingers.Watch(EventOf(each, messages), kXInput);
   }
   std::vector<std::string> times;
   for (const size_t place : polled) {
@@ -91,7 +105,7 @@ std::vector<std::string> TimesOf(const std::vector<Pushed>& pushed, const std::v
 
 // Each finger event takes the time of the touch that follows it, and only of that one.
 TEST(FingerMessages, TakeTheTimeOfTheTouchThatFollowsThem) {
-  constexpr Pushed kGesture{Pushed::kOther}, kCoreMotion{Pushed::kCore, 0, 0, 9000};
+  const Pushed kGesture{Pushed::kOther}, kCoreMotion = Core(MotionNotify, 9000);
   Pushed other_extension = Touch(XI_TouchBegin, 1, 5000), no_data = other_extension;
   Pushed unwatched = Finger(SDL_FINGERDOWN, 4, 10);
   other_extension.extension = kOtherExtension;
@@ -154,6 +168,80 @@ TEST(FingerMessages, KeepBoundedTimes) {
     pushed.push_back(Touch(XI_TouchUpdate, 1, 5000 + i));
   }
   EXPECT_THAT(TimesOf(pushed, {0, 2}), testing::ElementsAre("-", "5001"));
+}
+
+// A pump that begins at `seconds` of the steady clock and SDL's `ticks`: the watch sees `pushed`, then each is polled
+// in turn, as SDL gives out the messages, with the data of their XInput2 ones freed. The times of the events.
+std::vector<std::string> PolledTimes(const std::vector<Pushed>& pushed, double seconds, uint32_t ticks,
+                                     bool window_times = true) {
+  input::EventTimes times([](const SDL_SysWMmsg& /*unused*/) { return kXInput; });
+  Messages messages;
+  std::vector<SDL_Event> queue;
+  times.BeginPump(window_times, seconds, ticks);
+  for (const Pushed& each : pushed) {
+    times.Watch(queue.emplace_back(EventOf(each, messages)));
+  }
+  std::vector<std::string> polled;
+  for (const SDL_Event& event : queue) {
+    if (event.type != SDL_SYSWMEVENT) {
+      const double time = times.TimeOf(event);
+      polled.push_back(time == input::kUntimed ? "-" : fmt::format("{:.3f}", time));
+      continue;
+    }
+    SDL_SysWMmsg message = *event.syswm.msg;
+    if (message.msg.x11.event.type == GenericEvent) message.msg.x11.event.xcookie.data = nullptr;
+    times.Note(message);
+  }
+  return polled;
+}
+
+// A finger's time goes on the steady clock as the mouse's does (see WindowTimes), on the same clock: across the wrap
+// of a local server's milliseconds, and, from another server, put on it by the quickest arrival yet, of a finger or
+// of the mouse, also when the server's times go back.
+TEST(FingerTimes, ComeOnTheSteadyClockAsTheMouses) {
+  const struct {
+    const char* name;
+    std::vector<Pushed> pushed;
+    double seconds;  // when the pump began, at SDL's tick 1000
+    bool window_times;
+    std::vector<std::string> times;
+  } kCases[] = {
+      {"local",
+       {Finger(SDL_FINGERDOWN, 1, 992), Touch(XI_TouchBegin, 1, 5000), Finger(SDL_FINGERUP, 1, 996),
+        Touch(XI_TouchEnd, 1, 5008)},
+       5.020,
+       true,
+       {"5.000", "5.008"}},
+      {"local, wrapped",
+       {Finger(SDL_FINGERDOWN, 1, 990), Touch(XI_TouchBegin, 1, 4294967290u), Finger(SDL_FINGERMOTION, 1, 1000),
+        Touch(XI_TouchUpdate, 1, 10)},
+       4294967.310,
+       true,
+       {"4294967.290", "4294967.306"}},
+      {"another clock, going back",
+       {Core(ButtonPress, 1000), Mouse(SDL_MOUSEBUTTONDOWN, 970), Finger(SDL_FINGERDOWN, 2, 1000),
+        Touch(XI_TouchBegin, 2, 1016), Finger(SDL_FINGERMOTION, 2, 1000), Touch(XI_TouchUpdate, 2, 1008)},
+       50.060,
+       true,
+       {"50.030", "50.046", "50.038"}},
+      {"without the window's times",
+       {Core(ButtonPress, 5000), Mouse(SDL_MOUSEBUTTONDOWN, 992), Finger(SDL_FINGERDOWN, 1, 992),
+        Touch(XI_TouchBegin, 1, 5000)},
+       5.020,
+       false,
+       {"-", "-"}},
+      // A mouse that moves with no button held comes as an XInput2 message too, after its event.
+      {"a mouse's move after a touch takes none of its time, nor of the move before",
+       {Core(MotionNotify, 4990), Mouse(SDL_MOUSEMOTION, 990), Finger(SDL_FINGERMOTION, 1, 992),
+        Touch(XI_TouchUpdate, 1, 5000), Mouse(SDL_MOUSEMOTION, 994), Touch(XI_Motion, 0, 5002), Core(ButtonPress, 5004),
+        Mouse(SDL_MOUSEBUTTONDOWN, 996)},
+       5.020,
+       true,
+       {"4.990", "5.000", "-", "5.004"}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_THAT(PolledTimes(c.pushed, c.seconds, 1000, c.window_times), testing::ElementsAreArray(c.times)) << c.name;
+  }
 }
 
 #endif
