@@ -21,6 +21,7 @@ marl_package(sqlcipher sqlcipher)
 marl_package(stb stb)
 marl_package(synth fluidsynth vorbisenc vorbis ogg)
 marl_package(text freetype2 harfbuzz)
+marl_package(x11 x11)
 
 # Feature-test macros inherited from a terminal library would clash with the precompiled header.
 set_property(TARGET PkgConfig::sdl PkgConfig::synth PROPERTY INTERFACE_COMPILE_OPTIONS "")

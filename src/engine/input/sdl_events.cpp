@@ -3,7 +3,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/input/devices.h"
-#include "engine/input/window_times.h"
+#include "engine/input/event_times.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
 
@@ -19,66 +19,31 @@ constexpr std::pair<SDL_Keycode, EditKey> kControlKeys[] = {
 
 Vec2 FromTopLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y); }
 
-// SDL stamps an event when it takes it from the window system, so all the events of a slow drawing would bear the
-// same time. SDL hands over the window system's message, when asked, just before the events that it becomes; its time
-// goes to those of them that are of its kind. An event that the window system did not time (a finger, a pointer that
-// the window moved itself, any other video driver) bears none, and the devices space it out over its drawing.
-class EventTimes {
- public:
-  enum class Kind { kNone, kMotion, kButton, kKey };
-
-  void BeginPump(bool enabled) {
-    enabled_ = enabled;
-    pump_seconds_ = Clock::SteadySeconds();
-    pump_ticks_ = SDL_GetTicks();
-    noted_ = {};
-  }
-
-  // A message of any other kind forgets the time noted last, so that an event that SDL drops does not hand its time
-  // to the one after it.
-  void Note(const SDL_SysWMmsg& message) {
-    noted_ = {};
+// The major opcode of the XInput extension on the display of a message, asked once for each display.
+int XInputOpcodeOf(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (message.subsystem != SDL_SYSWM_X11) return;
-    const XEvent& event = message.msg.x11.event;
-    if (event.type == MotionNotify) noted_ = {Kind::kMotion, static_cast<uint32_t>(event.xmotion.time)};
-    if (event.type == ButtonPress || event.type == ButtonRelease)
-      noted_ = {Kind::kButton, static_cast<uint32_t>(event.xbutton.time)};
-    if (event.type == KeyPress) noted_ = {Kind::kKey, static_cast<uint32_t>(event.xkey.time)};
+  static Display* display = nullptr;
+  static int xinput = 0;
+  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != GenericEvent) return 0;
+  if (message.msg.x11.event.xcookie.display == display) return xinput;
+  int first_event = 0, first_error = 0;
+  display = message.msg.x11.event.xcookie.display;
+  if (!XQueryExtension(display, "XInputExtension", &xinput, &first_event, &first_error)) xinput = 0;
+  return xinput;
+#else
+  static_cast<void>(message);
+  return 0;
 #endif
-  }
+}
 
-  double TimeOf(const SDL_Event& event) {
-    if (!enabled_ || noted_.kind == Kind::kNone || noted_.kind != KindOf(event.type)) return kUntimed;
-    const double arrival = pump_seconds_ - static_cast<int32_t>(pump_ticks_ - event.common.timestamp) / 1000.0;
-    return SteadySecondsOf(noted_.milliseconds, arrival, clock_);
-  }
+EventTimes times(XInputOpcodeOf);
 
- private:
-  struct Noted {
-    Kind kind = Kind::kNone;
-    uint32_t milliseconds = 0;
-  };
-
-  static Kind KindOf(uint32_t type) {
-    switch (type) {
-      case SDL_MOUSEMOTION: return Kind::kMotion;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEWHEEL: return Kind::kButton;
-      case SDL_KEYDOWN:
-      case SDL_TEXTINPUT:
-      case SDL_TEXTEDITING: return Kind::kKey;
-      default: return Kind::kNone;
-    }
-  }
-
-  bool enabled_ = true;
-  double pump_seconds_ = 0;
-  uint32_t pump_ticks_ = 0;
-  Noted noted_;
-  WindowClock clock_;
-} times;
+// SDL calls a watch on the thread that pushes the event; the window system's messages and the fingers are pushed by
+// the event pump, on this one.
+int WatchEvent(void* /*unused*/, SDL_Event* event) {
+  times.Watch(*event);
+  return 1;
+}
 
 void OnKey(const SDL_KeyboardEvent& event, double time) {
   const SDL_Keycode code = event.keysym.sym;
@@ -141,7 +106,10 @@ void Translate(const SDL_Event& event) {
 }  // namespace
 
 void PumpSdlEvents(bool window_times) {
-  times.BeginPump(window_times);
+  // SDL forgets its watches when its video restarts; one is kept, however often this is called.
+  SDL_DelEventWatch(WatchEvent, nullptr);
+  SDL_AddEventWatch(WatchEvent, nullptr);
+  times.BeginPump(window_times, Clock::SteadySeconds(), SDL_GetTicks());
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
   if (Window::IsOpen()) Screen::SetSize(Window::PixelSize().x, Window::PixelSize().y);
 }
