@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The driver stops with one clear line where it cannot use its drawing times, with exit status 2.
+# The driver stops with one clear line where it cannot use its drawing times (exit status 2, as for any bad option) or
+# the gallery that a script looks at (exit status 1, as for any failed line).
 set -euo pipefail
 bin=$(realpath "$1")
 work=$(mktemp -d)
@@ -28,3 +29,22 @@ for bad in 16.7ms 0 -5 nan inf; do
   expect 2 "bad.txt:2: \"$bad\" is not a length in milliseconds" --drawing-times "$work/bad.txt"
 done
 expect 2 "excludes" --drawing-times "$work/good.txt" --frame-rate 12
+
+# The gallery: a file in its way, an entry that cannot be read or is no picture, none at all; a picture, but no camera.
+mkdir "$work/save"
+for command in expect-photo-as-view "expect-pictures 600x600"; do
+  echo "$command" >"$work/script"
+  rm -rf "$work/save/pictures" && touch "$work/save/pictures"
+  expect 1 "cannot read the gallery $work/save/pictures" --data "$work/save"
+  rm "$work/save/pictures" && mkdir "$work/save/pictures" "$work/save/pictures/photo.png"
+  expect 1 "cannot read the picture $work/save/pictures/photo.png" --data "$work/save"
+  rmdir "$work/save/pictures/photo.png" && echo "not a picture" >"$work/save/pictures/photo.png"
+  expect 1 "$work/save/pictures/photo.png is no picture" --data "$work/save"
+done
+rm "$work/save/pictures/photo.png"
+echo expect-photo-as-view >"$work/script"
+expect 1 "the gallery is empty" --data "$work/save"
+echo "shot $work/save/pictures/photo.png" >"$work/script"
+expect 0 "" --data "$work/save"
+echo expect-photo-as-view >"$work/script"
+expect 1 "this scene has no main camera" --data "$work/save"

@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/paths.h"
 #include "engine/render/render.h"
 #include "engine/scene/frame.h"
 
@@ -237,6 +238,25 @@ std::filesystem::path Driver::SavePicture(const std::filesystem::path& name) {
   std::filesystem::create_directories(file.parent_path());
   CaptureScreen().SavePng(file);
   return file;
+}
+
+std::vector<std::filesystem::path> GalleryFiles() {
+  std::vector<std::filesystem::path> files;
+  try {
+    files.assign(std::filesystem::directory_iterator(paths::Pictures()), {});
+  } catch (const std::filesystem::filesystem_error& error) {
+    Fail(fmt::format("cannot read the gallery {}: {}", error.path1().string(), error.code().message()));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+Bitmap ReadPicture(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = paths::ReadFile(file);
+  if (!bytes) Fail("cannot read the picture " + file.string());
+  std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
+  if (!picture) Fail(file.string() + " is no picture");
+  return std::move(*picture);
 }
 
 }  // namespace marl::drive

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/platform/http.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/frame_schedule.h"
 
 namespace marl::drive {
@@ -113,5 +114,10 @@ struct Command {
 };
 
 [[noreturn]] inline void Fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+// The gallery's pictures, in the order of their names, and one of them decoded. Each fails with one line where the
+// gallery or the file cannot be read, or the file is no picture.
+std::vector<std::filesystem::path> GalleryFiles();
+Bitmap ReadPicture(const std::filesystem::path& file);
 
 }  // namespace marl::drive
