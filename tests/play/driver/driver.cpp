@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/paths.h"
 #include "engine/render/render.h"
 #include "engine/scene/frame.h"
 
@@ -35,7 +36,7 @@ Command::Command(std::string name, size_t least_words, size_t most_words,
 
 Driver::Driver() {
   http::SetLockstep(true);
-  input::SetEventClock([this] { return static_cast<double>(steps_) / 60; });
+  SetUntimed(false);
   SetBrowser([this](const std::string& url) { opened_addresses.push_back(url); });
   SetErrorObserver([this](const std::string& error) {
     const std::lock_guard lock(errors_mutex_);
@@ -98,28 +99,75 @@ void Driver::SetFrameRate(int frames_a_second) {
   steps_a_drawing_ = 60 / frames_a_second;
 }
 
+void Driver::SetDrawingTimes(std::vector<double> seconds) {
+  if (seconds.empty() || std::ranges::any_of(seconds, [](double length) { return !(length > 0); })) {
+    throw std::invalid_argument("each drawing must last a while");
+  }
+  drawing_seconds_ = std::move(seconds);
+  next_drawing_ = 0;
+  next_drawing_at_ = Now() + drawing_seconds_.front();
+}
+
+void Driver::SetUntimed(bool untimed) {
+  input::SetEventClock(untimed ? nullptr : std::function<double()>([this] { return Now(); }));
+}
+
+int Driver::FramesToDrawing() const {
+  if (drawing_seconds_.empty() || frame_by_frame_) {
+    return frame_by_frame_ ? 1 : steps_a_drawing_ - static_cast<int>(steps_ % steps_a_drawing_);
+  }
+  return std::max(static_cast<int>(std::ceil((next_drawing_at_ - Now()) * 60 - 1e-9)), 1);
+}
+
+int Driver::FramesADrawing() const {
+  if (drawing_seconds_.empty() || frame_by_frame_) return frame_by_frame_ ? 1 : steps_a_drawing_;
+  return std::max(static_cast<int>(std::lround(std::ranges::max(drawing_seconds_) * 60)), 1);
+}
+
 void Driver::Step(bool draw) {
   shown_ |= draw;
-  if (++steps_ % steps_a_drawing_ == 0) Draw(std::exchange(shown_, false));
+  ++steps_;
+  if (frame_by_frame_ || drawing_seconds_.empty()) {
+    if (frame_by_frame_ || steps_ % steps_a_drawing_ == 0) Draw(Now());
+    return;
+  }
+  // A drawing that ends within this step plays what was given before it. The next lasts its length, but as the main
+  // loop, it does not begin before its first frame is nearly due.
+  while (next_drawing_at_ <= Now()) {
+    const double end = next_drawing_at_;
+    Draw(end);
+    next_drawing_at_ = std::max(end + drawing_seconds_[++next_drawing_ % drawing_seconds_.size()],
+                                schedule_.Next() - FrameSchedule::kStep / 4);
+  }
 }
 
 void Driver::FrameByFrame(const std::function<void()>& arrange) {
-  if (steps_run_ < steps_) Draw(std::exchange(shown_, false));
-  const int steps_a_drawing = std::exchange(steps_a_drawing_, 1);
+  if (drawn_at_ < steps_) Draw(Now());
+  const bool outer = std::exchange(frame_by_frame_, true);
   arrange();
-  steps_a_drawing_ = steps_a_drawing;
+  frame_by_frame_ = outer;
+  if (!drawing_seconds_.empty()) next_drawing_at_ = Now() + drawing_seconds_[next_drawing_ % drawing_seconds_.size()];
 }
 
-void Driver::Draw(bool shown) {
-  input::PlayInto(static_cast<int>(steps_ - steps_run_), static_cast<double>(steps_) / 60);
-  for (; steps_run_ < steps_; ++steps_run_) {
-    Clock::Advance({(steps_run_ + 1) * 1000 / 60 - steps_run_ * 1000 / 60});
-    const bool drawn = shown && steps_run_ + 1 == steps_;
-    const Action frame = [drawn] {
+void Driver::Draw(double end) {
+  const bool shown = std::exchange(shown_, false), uneven = !drawing_seconds_.empty();
+  drawn_at_ = steps_;
+  // At a steady rate the frames catch up with the steps; at uneven drawings the window's main loop counts them, and
+  // the clock follows the time that each frame stands for, as the window's does real time.
+  const int frames = uneven ? schedule_.FramesAt(end) : static_cast<int>(steps_ - steps_run_);
+  input::PlayInto(frames, end);
+  for (int frame = 0; frame < frames; ++frame, ++steps_run_) {
+    const int64_t ms = uneven ? std::max(static_cast<int64_t>(std::floor(
+                                             (end - (frames - 1 - frame) * FrameSchedule::kStep) * 1000 + 1e-6)),
+                                         clock_ms_)
+                              : (steps_run_ + 1) * 1000 / 60;
+    Clock::Advance({ms - std::exchange(clock_ms_, ms)});
+    const bool drawn = shown && frame + 1 == frames;
+    const Action run = [drawn] {
       WaitForWorkers();
       RunFrame(1 / 60.f, drawn ? Action(RenderFrame) : nullptr);
     };
-    around_frame ? around_frame(frame) : frame();
+    around_frame ? around_frame(run) : run();
   }
 
   const std::lock_guard lock(errors_mutex_);
@@ -134,7 +182,7 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Settle() {
-  while (steps_run_ < steps_) Step();
+  while (drawn_at_ < steps_) Step();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
@@ -190,6 +238,25 @@ std::filesystem::path Driver::SavePicture(const std::filesystem::path& name) {
   std::filesystem::create_directories(file.parent_path());
   CaptureScreen().SavePng(file);
   return file;
+}
+
+std::vector<std::filesystem::path> GalleryFiles() {
+  std::vector<std::filesystem::path> files;
+  try {
+    files.assign(std::filesystem::directory_iterator(paths::Pictures()), {});
+  } catch (const std::filesystem::filesystem_error& error) {
+    Fail(fmt::format("cannot read the gallery {}: {}", error.path1().string(), error.code().message()));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+Bitmap ReadPicture(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = paths::ReadFile(file);
+  if (!bytes) Fail("cannot read the picture " + file.string());
+  std::optional<Bitmap> picture = Bitmap::Decode(*bytes);
+  if (!picture) Fail(file.string() + " is no picture");
+  return std::move(*picture);
 }
 
 }  // namespace marl::drive

@@ -11,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/platform/http.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/frame_schedule.h"
 
 namespace marl::drive {
 
@@ -34,10 +36,16 @@ class Driver {
   void RunLine(const std::string& line);
   const std::string& Where() const { return where_; }
 
-  // Passing time, a frame of 1/60 s a step. Each throws when the game logs an error that the script has not allowed.
+  // Passing time, 1/60 s a step. Each throws when the game logs an error that the script has not allowed.
   // Steps are run a drawing at a time, as the window runs them at the frame rate set here (which divides 60); the
-  // input given between two drawings bears its game time and is played into the frames of the next.
+  // input given between two drawings bears its time and is played into the frames of the next.
   void SetFrameRate(int frames_a_second);
+  // Or the drawings last these many seconds, in turn and from the first again, and each runs the frames that the
+  // window's main loop would (FrameSchedule): the script's steps are then real time, which the game may fall behind.
+  void SetDrawingTimes(std::vector<double> seconds);
+  // The pointers' input comes without times, as a touch screen's, and is spread over the drawing in which it falls.
+  // Keys and Back keep theirs.
+  void SetUntimed(bool untimed);
   void Step(bool draw = false);
   // Runs `arrange` with a drawing a step, for a set-up that must catch a state that lasts one frame.
   void FrameByFrame(const std::function<void()>& arrange);
@@ -49,10 +57,13 @@ class Driver {
   // Whether `condition` holds after any frame within `seconds`, drawn or not: for what lasts a single frame, which a
   // drawing at a lower rate may not show.
   bool WaitUntilInAFrame(const std::function<bool()>& condition, float seconds = kPatience);
+  // The script's time, in seconds: the steps given so far. Its input bears it.
+  double Now() const { return static_cast<double>(steps_) / 60; }
   int64_t FramesRun() const { return steps_run_; }
-  // Frames still to be given before the next drawing, and from one drawing to the next: 1 at 60.
-  int FramesToDrawing() const { return steps_a_drawing_ - static_cast<int>(steps_ % steps_a_drawing_); }
-  int FramesADrawing() const { return steps_a_drawing_; }
+  // Steps still to be given before the next drawing, and from one drawing to the next (at uneven drawings, in the
+  // longest): 1 at 60.
+  int FramesToDrawing() const;
+  int FramesADrawing() const;
 
   // The one pointer, in pixels from the bottom left.
   void Press(Vec2 point);
@@ -73,12 +84,20 @@ class Driver {
  private:
   Words Parse(const std::string& line) const;
 
-  void Draw(bool shown);
+  // A drawing at `end` on the script's time: plays the input given so far into its frames and runs them.
+  void Draw(double end);
 
   std::string where_;
   Vec2 pointer_{0};
   int64_t steps_ = 0, steps_run_ = 0;
+  int64_t drawn_at_ = 0;  // the steps given by the last drawing
+  int64_t clock_ms_ = 0;  // how far the frames have moved the clock
   int steps_a_drawing_ = 1;
+  std::vector<double> drawing_seconds_;
+  size_t next_drawing_ = 0;
+  double next_drawing_at_ = 0;
+  FrameSchedule schedule_;
+  bool frame_by_frame_ = false;
   bool shown_ = false;  // whether the next drawing is to be drawn
   std::mutex errors_mutex_;
   std::vector<std::string> errors_;
@@ -95,5 +114,10 @@ struct Command {
 };
 
 [[noreturn]] inline void Fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+// The gallery's pictures, in the order of their names, and one of them decoded. Each fails with one line where the
+// gallery or the file cannot be read, or the file is no picture.
+std::vector<std::filesystem::path> GalleryFiles();
+Bitmap ReadPicture(const std::filesystem::path& file);
 
 }  // namespace marl::drive

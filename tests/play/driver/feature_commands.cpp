@@ -79,11 +79,9 @@ const Command expect_clipboard("expect-clipboard", 1, 1, [](Driver&, const Words
 
 // The sizes of the pictures in the gallery, oldest first: "600x600 1920x1080".
 const Command expect_pictures("expect-pictures", 1, 1, [](Driver&, const Words& words) {
-  std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(paths::Pictures()), {});
-  std::ranges::sort(files);
   std::vector<std::string> sizes;
-  for (const auto& file : files) {
-    const Bitmap picture = Bitmap::Decode(paths::ReadFile(file).value()).value();
+  for (const auto& file : GalleryFiles()) {
+    const Bitmap picture = ReadPicture(file);
     sizes.push_back(fmt::format("{}x{}", picture.Width(), picture.Height()));
   }
   if (Join(sizes, " ") != words[0].text) Fail("the gallery holds \"" + Join(sizes, " ") + "\"");

@@ -179,15 +179,17 @@ const Command type("type", 1, 2, [](Driver& driver, const Words& words) {
   if (!driver.WaitUntil(Keyboard::IsTyping)) Fail("no field is taking text");
   const bool stays_open = words.size() > 1;
   if (stays_open && words[1].text != "open") Fail("after the text only \"open\" may follow");
-  input::PressKey(EditKey::kSelectAll);
-  words[0].text.empty() ? input::PressKey(EditKey::kDelete) : input::TypeText(words[0].text);
-  if (!stays_open) input::PressKey(EditKey::kEnter);
+  // Keys keep their times also when the pointers' input has none, as under a window system that times only them.
+  input::PressKey(EditKey::kSelectAll, false, driver.Now());
+  words[0].text.empty() ? input::PressKey(EditKey::kDelete, false, driver.Now())
+                        : input::TypeText(words[0].text, driver.Now());
+  if (!stays_open) input::PressKey(EditKey::kEnter, false, driver.Now());
   driver.WaitUntil(input::IsIdle);
   driver.Step();
 });
 
 const Command back("back", 0, 0, [](Driver& driver, const Words&) {
-  input::PressBack();
+  input::PressBack(driver.Now());
   driver.Wait(0.05f);
 });
 

@@ -37,6 +37,12 @@ const Command expect_view("expect-view", 3, 3, [](Driver& driver, const Words& w
   }
 });
 
+// `print-view`: prints where the map's camera looks across and its half-height, for a play that compares them.
+const Command print_view("print-view", 0, 0, [](Driver&, const Words&) {
+  const Camera& camera = MapCamera();
+  fmt::print("view x={:.4f} zoom={:.4f}\n", camera.object().Position().x, camera.orthographic_size);
+});
+
 // `expect-stand-back 25.3`: the main camera stands so far behind the world's origin, along its line of sight.
 const Command expect_stand_back("expect-stand-back", 1, 1, [](Driver& driver, const Words& words) {
   const auto distance = [] {

@@ -93,7 +93,7 @@ class Monkey {
 
   void TapControl() { Tap(AnyControl()); }
   void TapAnywhere() { Tap(AnyPoint()); }
-  void Back() { input::PressBack(); }
+  void Back() { input::PressBack(driver_.Now()); }
   void Linger() { driver_.Wait(Dice().Range(1.f, 6.f)); }
   void Wheel() { input::MouseWheel(AnyPoint(), Dice().Range(-4.f, 4.f)); }
   void JumpClock() { Clock::Advance(TimeSpan::FromMinutes(Dice().Pick(std::array{4, 11, 61, 200, 1500}))); }
@@ -148,10 +148,11 @@ class Monkey {
 
   void TypeIfAsked() {
     if (!Keyboard::IsTyping()) return;
-    input::PressKey(EditKey::kSelectAll);
-    input::TypeText(Dice().Pick(
-        std::array{"Truffle", "ぶた", "7", "4200", "99999999999", "-1", "a,b&c", "<b>", " ", "abcdefgh12"}));
-    input::PressKey(EditKey::kEnter);
+    input::PressKey(EditKey::kSelectAll, false, driver_.Now());
+    input::TypeText(
+        Dice().Pick(std::array{"Truffle", "ぶた", "7", "4200", "99999999999", "-1", "a,b&c", "<b>", " ", "abcdefgh12"}),
+        driver_.Now());
+    input::PressKey(EditKey::kEnter, false, driver_.Now());
   }
 
   Driver& driver_;

@@ -98,12 +98,14 @@ std::vector<Vec3> Blocks(const Bitmap& picture, int side) {
 // square shows now, the interface left out. Compared in blocks of 1/27 of the height, so that a pig that has walked a
 // step since does not count; no more than 5 % of them may differ by more than 16 levels of any colour.
 const Command expect_photo_as_view("expect-photo-as-view", 0, 0, [](Driver&, const Words&) {
-  std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(paths::Pictures()), {});
+  const std::vector<std::filesystem::path> files = GalleryFiles();
   if (files.empty()) Fail("the gallery is empty");
   const auto newest = std::ranges::max(files, {}, [](const auto& file) {
-    return std::pair(std::filesystem::last_write_time(file), file.filename().string());
+    std::error_code unknown;
+    return std::pair(std::filesystem::last_write_time(file, unknown), file.filename().string());
   });
-  const Bitmap photo = Bitmap::Decode(paths::ReadFile(newest).value()).value();
+  const Bitmap photo = ReadPicture(newest);
+  if (!Rovo_CameraController::Instance || !Rovo_CameraController::Instance->Cam) Fail("this scene has no main camera");
   Camera& camera = *Rovo_CameraController::Instance->Cam;
   const Rect screen = camera.PixelRect();
   if (std::abs(photo.Width() * screen.height - photo.Height() * screen.width) > photo.Height())

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A fling, the same fling after a rest on its press, and a slow drag move the map as far at a real window's uneven
+# drawings (data/drawings/) as at a steady 60 drawings a second: within 5 % when the input bears its times, within
+# 10 % when it bears none, as a touch screen's. Each figure is printed, so that a failed run shows them all.
+set -euo pipefail
+bin=$(realpath "$1")
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bin/marl-drive" --data "$work/owner" setup/established.play
+
+# view_x OPTIONS... <GESTURE: how far across the map looks once the gesture has glided out, from a fresh copy of the
+# owner.
+view_x() {
+  rm -rf "$work/game" && cp -r "$work/owner" "$work/game"
+  { printf 'scene MapScene\nwait 2\nexpect-view x -0.001 0.001\n'; cat; printf 'wait 4\nprint-view\n'; } |
+    "$bin/marl-drive" --data "$work/game" "$@" - | sed -n 's/^view x=\([^ ]*\) .*/\1/p'
+}
+
+# The gestures start at the middle of the map and move it left, clear of its edges.
+gestures=(
+  "fling|press 640,400\nmove-by 300 0 0.15\nrelease"
+  "fling after 0.1 s|press 640,400\nwait 0.1\nmove-by 300 0 0.15\nrelease"
+  "fling after 1 s|press 640,400\nwait 1\nmove-by 300 0 0.15\nrelease"
+  "slow drag|press 640,400\nmove-by 100 0 1\nrelease"
+)
+failed=0
+for gesture in "${gestures[@]}"; do
+  IFS='|' read -r name lines <<<"$gesture"
+  steady=$(printf '%b\n' "$lines" | view_x)
+  for drawings in data/drawings/*.txt; do
+    for untimed in "" --untimed; do
+      x=$(printf '%b\n' "$lines" | view_x --drawing-times "$drawings" ${untimed:+"$untimed"})
+      within=$([ -n "$untimed" ] && echo 0.10 || echo 0.05)
+      verdict=$(awk -v x="$x" -v steady="$steady" -v within="$within" \
+        'BEGIN { r = x / steady; printf "%.3f %s", r, (r >= 1 - within && r <= 1 + within) ? "ok" : "FAILS" }')
+      echo "$name, $(basename "$drawings" .txt)${untimed:+, untimed}: x $x against $steady, ratio $verdict"
+      [[ $verdict == *ok ]] || failed=1
+    done
+  done
+done
+exit $failed
