@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/input/devices.h"
@@ -13,6 +15,7 @@
 #include "map/map_numbers.h"
 #include "map/pigs/map_pig_generate.h"
 #include "tests/support/drawings.h"
+#include "tests/support/test_support.h"
 #include "ui/theme.h"
 #include "ui/tutorial/tutorial_focus_controller.h"
 
@@ -222,7 +225,18 @@ TEST(MapCameraStages, ADragMovesTheMapAsFarFromAnyPointerAtAnyFrameRate) {
 struct StageRow {
   std::string name;
   std::vector<double> drawings;
+  bool recorded = false;  // a real window's: there the strokes with times go within 5 % as far as at a steady 60
 };
+
+// The lengths of a real window's drawings, kept in milliseconds one a line.
+std::vector<double> RecordedDrawings(const std::string& name) {
+  std::ifstream file(TestSourceDir() / "play/data/drawings" / (name + ".txt"));
+  std::vector<double> lengths;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line[0] != '#') lengths.push_back(std::stod(line) / 1000);
+  }
+  return lengths;
+}
 
 std::vector<StageRow> StageRows() {
   std::vector<StageRow> rows;
@@ -231,6 +245,10 @@ std::vector<StageRow> StageRows() {
   }
   for (const double length : {0.0499, 0.0501}) {
     rows.push_back({fmt::format("drawings of {:g} ms", length * 1000), {length}});
+  }
+  for (const std::string window : {"full_rate", "one_core"}) {
+    rows.push_back({"a window's drawings, " + window, RecordedDrawings(window), true});
+    EXPECT_GT(rows.back().drawings.size(), 100U) << window;
   }
   return rows;
 }
@@ -302,6 +320,12 @@ TEST(MapCameraStageRows, UntimedStrokesMoveTheMapAsFarAsTimedOnesAtAnyRate) {
           const float moved =
               play([&](CameraStage& stage) { return stage.Glide(untimed(gesture.stroke), row.drawings); });
           EXPECT_NEAR(moved / reference, 1, tolerance) << gesture.name << ", " << way;
+          if (row.recorded && !falls_behind && !shown) {
+            Stroke stroke = gesture.stroke;
+            stroke.start = offset;
+            const float timed_here = play([&](CameraStage& stage) { return stage.Glide(stroke, row.drawings); });
+            EXPECT_NEAR(timed_here / reference, 1, 0.05) << gesture.name << " with times, " << way;
+          }
         }
         const auto [timed_pan, timed_size] = play([&](CameraStage& stage) {
           return stage.Pinched(timed(pinch), Mirrored(timed(pinch), middle), timed_drawings);

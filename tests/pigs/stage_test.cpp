@@ -1,4 +1,5 @@
 #include "content/settings/data_assets.h"
+#include "engine/input/device_tracks.h"
 #include "pigs/camera_transparency.h"
 #include "pigs/collider_effects.h"
 #include "pigs/pair_time_manager.h"
@@ -191,12 +192,24 @@ class StagePanTest : public StageTest {
 // However often the finger reports, with times of its own or without, and however often the window draws, a slow drag
 // and a fling pan the camera as far as the same drag reported every frame at 60 frames a second.
 TEST_F(StagePanTest, ADragPansAsFarFromAnyPointerAtAnyFrameRate) {
-  for (const Stroke& kind : {Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 1, .hold = 0.3},
-                             Stroke{.from = {640, 300}, .by = {100, 0}, .seconds = 0.1}}) {
+  const Stroke kinds[] = {{.from = {640, 300}, .by = {100, 0}, .seconds = 1, .hold = 0.3},
+                          {.from = {640, 300}, .by = {100, 0}, .seconds = 0.1}};
+  for (const Stroke& kind : kinds) {
     const float every_frame = Pan(kind, 1 / 60.0, 1);
     ASSERT_GT(every_frame, 0.5f);
     for (const StrokePlay& way : EveryWayOf(kind)) {
-      EXPECT_NEAR(Pan(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, 0.05)
+      // A touch screen reports at one rate: each rate here is a screen of its own, which has shown it in a slow drag.
+      if (!way.stroke.timed) {
+        input::ForgetPaces();
+        Stroke shown = kinds[0];
+        shown.report_seconds = way.stroke.report_seconds;
+        shown.timed = false;
+        Pan(shown, way.drawing_seconds, way.frames);
+      }
+      // A drag that stops keeps the glide of its last frame's step, which is cut short where the last report falls
+      // inside a frame: a window's times tell where, a touch screen's drawing only nearly.
+      const double tolerance = way.stroke.timed || kind.seconds < 1 ? 0.05 : 0.1;
+      EXPECT_NEAR(Pan(way.stroke, way.drawing_seconds, way.frames) / every_frame, 1, tolerance)
           << (kind.seconds == 1 ? "slow drag" : "fling") << ", " << way.Name();
     }
   }

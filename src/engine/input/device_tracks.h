@@ -8,4 +8,7 @@ namespace marl::input {
 // is neither, whatever its last report was.
 int TrackedDevices();
 
+// Forgets what the mouse and the touch screen have shown of their pace, as when the game starts.
+void ForgetPaces();
+
 }  // namespace marl::input

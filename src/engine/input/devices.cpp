@@ -542,6 +542,11 @@ bool IsIdle() { return state.queue.empty() && state.pinch.waiting == 0 && state.
 
 int TrackedDevices() { return static_cast<int>(state.tracks.size()); }
 
+void ForgetPaces() {
+  state.cadences.clear();
+  for (auto& [device, track] : state.tracks) track.stroke = {};
+}
+
 }  // namespace marl::input
 
 namespace marl {
