@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A fling, the same fling after a rest on its press, and a slow drag move the map as far at a real window's uneven
 # drawings (data/drawings/) as at a steady 60 drawings a second: within 5 % when the input bears its times, within
-# 10 % when it bears none, as a touch screen's. Each figure is printed, so that a failed run shows them all.
+# 10 % when it bears none, as a touch screen's. Without times they also go within 3 % at a steady 60 and within 10 %
+# at 30, 20 and 12. Each figure is printed, so that a failed run shows them all.
 set -euo pipefail
 bin=$(realpath "$1")
 cd "$(dirname "$0")"
@@ -28,15 +29,23 @@ failed=0
 for gesture in "${gestures[@]}"; do
   IFS='|' read -r name lines <<<"$gesture"
   steady=$(printf '%b\n' "$lines" | view_x)
+  # way|within|options
+  ways=()
   for drawings in data/drawings/*.txt; do
-    for untimed in "" --untimed; do
-      x=$(printf '%b\n' "$lines" | view_x --drawing-times "$drawings" ${untimed:+"$untimed"})
-      within=$([ -n "$untimed" ] && echo 0.10 || echo 0.05)
-      verdict=$(awk -v x="$x" -v steady="$steady" -v within="$within" \
-        'BEGIN { r = x / steady; printf "%.3f %s", r, (r >= 1 - within && r <= 1 + within) ? "ok" : "FAILS" }')
-      echo "$name, $(basename "$drawings" .txt)${untimed:+, untimed}: x $x against $steady, ratio $verdict"
-      [[ $verdict == *ok ]] || failed=1
-    done
+    ways+=("$(basename "$drawings" .txt)|0.05|--drawing-times $drawings")
+    ways+=("$(basename "$drawings" .txt), untimed|0.10|--drawing-times $drawings --untimed")
+  done
+  for rate in 60 30 20 12; do
+    ways+=("$rate a second, untimed|$([ "$rate" = 60 ] && echo 0.03 || echo 0.10)|--frame-rate $rate --untimed")
+  done
+  for way in "${ways[@]}"; do
+    IFS='|' read -r label within options <<<"$way"
+    # shellcheck disable=SC2086 # the options are words
+    x=$(printf '%b\n' "$lines" | view_x $options)
+    verdict=$(awk -v x="$x" -v steady="$steady" -v within="$within" \
+      'BEGIN { r = x / steady; printf "%.3f %s", r, (r >= 1 - within && r <= 1 + within) ? "ok" : "FAILS" }')
+    echo "$name, $label: x $x against $steady, ratio $verdict"
+    [[ $verdict == *ok ]] || failed=1
   done
 done
 exit $failed
