@@ -1,5 +1,6 @@
 #include "datastore/numbers.h"
 #include "datastore/row_readers.h"
+#include "datastore/sqlite_database.h"
 #include "datastore/util.h"
 #include "engine/base/log.h"
 
@@ -119,8 +120,13 @@ void Util::RegNoticeData(int notice_type, int check_no, std::string_view title, 
   IgnoreErrors([&] {
     const int oldest_kept = LastInt(SelectFromUserDB("SELECT no FROM notice_info ORDER BY no DESC LIMIT 100,1"), "no");
     if (oldest_kept != 0) ExecSQL("DELETE FROM notice_info WHERE no < ? AND isCheck >= 1", {oldest_kept});
-    ExecSQL("INSERT INTO notice_info (date,notice_type,checkno,isCheck,title,comment,value) VALUES(?,?,?,0,?,?,?)",
-            {UtcNowText(), notice_type, check_no, title, comment, value});
+    try {
+      ExecSQL("INSERT INTO notice_info (date,notice_type,checkno,isCheck,title,comment,value) VALUES(?,?,?,0,?,?,?)",
+              {UtcNowText(), notice_type, check_no, title, comment, value});
+    } catch (const SqliteDatabase::ConstraintError&) {
+      // The server names its notices again at every start. The one kept stays as it is, read or not.
+      LogInfo("passed over: INSERT INTO notice_info of notice {}/{}, which is kept already", notice_type, check_no);
+    }
   });
 }
 

@@ -33,6 +33,8 @@ std::optional<int> Manager::UsePairingPlace() const {
 void Manager::UpdateHeart(int number, double born_minutes, double minutes_left) {
   const Place& place = PairPlaceGroup.at(number);
   place.bed->SetActive(true);
+  // The camera may have turned while the heart was put away, and need not turn again before it is seen.
+  if (!place.heart_canvas->ActiveSelf()) FaceCamera(place);
   place.heart_canvas->SetActive(true);
   place.heart->fill_amount = Clamp01(static_cast<float>(1 - minutes_left / born_minutes));
   const bool is_due = place.heart->fill_amount == 1;
@@ -50,13 +52,20 @@ void Manager::Reset(int number) {
   place.heart->fill_amount = 0;
 }
 
+// Only a turn of the camera changes which way the hearts must face: while it moves, is dragged or has just been reset.
 void Manager::LateUpdate() {
-  const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
-  const Vec3 facing(std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y,
-                    0);
+  Rovo_CameraController& rig = *Rovo_CameraController::Instance;
+  if (!rig.IsCameraMove && !rig.IsDrag() && !rig.isTouchRestCamera) return;
   for (const Place& place : PairPlaceGroup) {
-    if (place.heart_canvas->ActiveSelf()) place.heart_canvas->SetEuler(facing);
+    if (place.heart_canvas->ActiveSelf()) FaceCamera(place);
   }
+  rig.isTouchRestCamera = false;
+}
+
+void Manager::FaceCamera(const Place& place) const {
+  const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
+  place.heart_canvas->SetEuler(
+      {std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y, 0});
 }
 
 void Square_OutlineEffect::StartSet(std::vector<Ref<Renderer>> renderers) {

@@ -36,6 +36,7 @@ class Square_MakePairPlaceManager : public Component {
  private:
   void Awake() override;
   void LateUpdate() override;
+  void FaceCamera(const Place& place) const;
 };
 
 class Square_OutlineEffect : public Component {

@@ -38,7 +38,12 @@ TEST_F(Progress, OnlyOldNoticesThatWereReadAreTrimmed) {
   EXPECT_EQ(util().GetNoticeDataList().size(), 103);
   EXPECT_THAT(Each(util().GetNoticeNewInfo(0, 100), "checkno"), ElementsAre("2"));
 
+  // Refused by the unique pair, which the log names rather than the bare failure.
+  SetLogLevel(LogLevel::kInfo);
+  testing::internal::CaptureStderr();
   util().RegNoticeData(2, 1, "repeat", "", 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("INSERT INTO notice_info of notice 2/1"));
+  SetLogLevel(LogLevel::kWarning);
   EXPECT_EQ(util().GetNoticeData(2, 1).at("title"), "first");
   EXPECT_EQ(util().GetNoticeDataWithTitle(100, "title").at("comment"), "a/b");
 }

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "square/pair_place_manager.h"
 #include "square/screens/mini_info.h"
 #include "square/square_game_director.h"
 #include "square/square_layout.h"
@@ -104,6 +105,41 @@ TEST_F(StageTest, OnlyAGrownSquarePigIsShippedFromTheTruck) {
   pig->LevelInt = 4;
   static_cast<PigSystem_PigController&>(*pig).TruckGo();
   EXPECT_FALSE(pig->isShipment);
+}
+
+// A heart comes out facing the camera, and turns again only while the camera turns, is moved or has just been reset.
+TEST_F(StageTest, APairingHeartFacesTheCameraWhenItComesOutAndThenOnlyWhenTheCameraTurns) {
+  Object& row = Object::Create("Arbours");
+  const auto places = row.Add<Square_MakePairPlaceManager>();
+  Object& root = row.AddChild("PairPlace0");
+  const auto hidden = [&](const char* name) -> Object& {
+    Object& part = root.AddChild(name);
+    part.SetActive(false);
+    return part;
+  };
+  Object& face = hidden("BornHeart_Canvas");
+  places->PairPlaceGroup.push_back(
+      {root, hidden("square_bed"), face, face.AddChild("Img_Heart").Add<Image>(), hidden("Due")});
+  Rovo_CameraController& rig = *stage_.rig;
+  const auto yaw = [&] { return face.Euler().y; };
+
+  rig.Pivot->SetLocalEuler({27, 40, 0});
+  places->UpdateHeart(0, 60, 30);
+  EXPECT_NEAR(yaw(), 40, 0.01);
+  EXPECT_NEAR(face.Euler().x, 20, 0.01);
+
+  rig.Pivot->SetLocalEuler({27, 80, 0});
+  RunFrame();
+  EXPECT_NEAR(yaw(), 40, 0.01) << "the camera rests";
+  rig.IsCameraMove = true;
+  RunFrame();
+  EXPECT_NEAR(yaw(), 80, 0.01) << "the camera moves";
+  rig.IsCameraMove = false;
+  rig.Pivot->SetLocalEuler({27, 120, 0});
+  rig.isTouchRestCamera = true;
+  RunFrame();
+  EXPECT_NEAR(yaw(), 120, 0.01) << "the camera was reset";
+  EXPECT_FALSE(rig.isTouchRestCamera);
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ void CommonUI_DrawPull::NewInteraction() {
       });
 }
 
+Vec2 CommonUI_DrawPull::ScreenTravelToOpen() const {
+  const Object& holder = *FoodBarBackground->Parent();
+  const float ahead = SetShowFoodBarPosX - RectOf(FoodBarBackground).AnchoredPosition().x;
+  return LocalToScreen(holder, {ahead, 0}).value_or(Vec2(0)) - LocalToScreen(holder).value_or(Vec2(0));
+}
+
 // ---- The bar
 
 void Bar::Awake() {

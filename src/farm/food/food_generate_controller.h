@@ -15,6 +15,8 @@ class CommonUI_DrawPull : public Component {
   bool open = false;
 
   void NewInteraction();
+  // How far on the screen what lies in the drawer has still to go until the drawer stands open.
+  Vec2 ScreenTravelToOpen() const;
   // Gives the bar time to slide.
   Task<> ControlFoodMainBtn() { co_await Milliseconds(500); }
 

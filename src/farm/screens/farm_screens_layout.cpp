@@ -36,6 +36,7 @@ void BuildFoodBar(Object& side, Farm_TutorialAnimation& lessons) {
     bar->slots.back().quantity->alignment = anchor::kRight;
   }
   lessons.FoodBtn = bar->slots.front().btnPos;
+  lessons.FoodDrawer = drawer;
   lessons.FoodMainBtn = TileButton(side, "Btn_Food", kMain, "icons/icon_food1", {"farm", 1009},
                                    BottomRight(-28, 22, 188, 184), {drawer, &CommonUI_DrawPull::NewInteraction});
 }

@@ -1,6 +1,7 @@
 #include "farm/tutorial/tutorial_animation.h"
 
 #include "engine/canvas/canvas.h"
+#include "farm/food/food_generate_controller.h"
 #include "farm/pig/farm_pig_generator.h"
 #include "farm/screens/main_ui_manager.h"
 #include "gamestate/pig_data_manager.h"
@@ -67,7 +68,13 @@ void Lessons::CallPigEatTutorialAnimation(int step) {
     Spotlight(ShapeType::Circle, FoodMainBtn->object(), Vec2(RectOf(FoodMainBtn).Size().y), {0, 10});
     PigSystem_Generate::SetMainLock(true);
   }
-  if (step == 2 && !std::exchange(lockFoodMain, true)) Spotlight(ShapeType::Square, *FoodBtn);
+  if (step == 2 && !std::exchange(lockFoodMain, true)) {
+    // The drawer sets off now: the spotlight waits where the first food comes to rest, and the drawer brings it.
+    MaskControl mask(ShapeType::Square);
+    const Vec2 rest = ScreenRect(*FoodBtn).value_or(Rect()).Center() + FoodDrawer->ScreenTravelToOpen();
+    mask.Pos = Vec3(Focus().ScreenToUISpace(rest), 0);
+    Spotlight(mask, RectOf(FoodBtn).Size());
+  }
   if (step == 3 && !locktouchFoodBtnAni && !finger_loop_.IsRunning()) {
     fingerMovePos = FingerStrokeEnd();
     FingerImage->SetLocalScale(1);
@@ -179,9 +186,13 @@ void Lessons::PointAt(Vec3 position) {
 
 void Lessons::Spotlight(ShapeType shape, Object& element, std::optional<Vec2> size, Vec2 offset) {
   MaskControl mask(shape);
-  mask.Size = Vec2(700);
   mask.UITrans = element;
-  Focus().GuideScale(mask, size.value_or(RectOf(element).Size()), true, offset, {}, kHintSeconds);
+  Spotlight(mask, size.value_or(RectOf(element).Size()), offset);
+}
+
+void Lessons::Spotlight(MaskControl mask, Vec2 size, Vec2 offset) {
+  mask.Size = Vec2(700);
+  Focus().GuideScale(mask, size, true, offset, {}, kHintSeconds);
 }
 
 void Lessons::CloseTutorialMask() {

@@ -13,6 +13,8 @@
 
 namespace marl {
 
+class CommonUI_DrawPull;
+
 // One demonstration: fingers that go through their poses while the camera does what they say.
 class Farm_TutorialAnimationEvent : public Component {
  public:
@@ -42,6 +44,7 @@ class Farm_TutorialAnimation : public Component {
   Vec3 PresetPos{0};
   Ref<Button> FoodMainBtn, CameraTutorialMask;
   Ref<Object> FoodBtn, GrazingImage, CameraRestImage;
+  Ref<CommonUI_DrawPull> FoodDrawer;                                // holds FoodBtn
   std::array<Ref<Farm_TutorialAnimationEvent>, 3> autoCameraEvent;  // pan, zoom, rotate
   float CameraTutorialWaitTime = 6;
 
@@ -81,6 +84,7 @@ class Farm_TutorialAnimation : public Component {
   void OnDisable() override;
 
   static void Spotlight(ShapeType shape, Object& element, std::optional<Vec2> size = {}, Vec2 offset = Vec2(0));
+  static void Spotlight(MaskControl mask, Vec2 size, Vec2 offset = Vec2(0));
   void PointAt(Vec3 position);
   Vec3 PigPoint() const;
   void ResumePigs();

@@ -156,6 +156,8 @@ void BuildBookScene() {
 
   book->LeftFlipBut = RoundButton(desk, "Btn_PreviousPage", kMain, "theme/arrow_left", BottomLeft(64, 14, 112, 112));
   book->RightFlipBut = RoundButton(desk, "Btn_NextPage", kMain, "theme/arrow_right", BottomRight(-64, 14, 112, 112));
+  book->LeftTrigger = book->LeftFlipBut->object().Add<PointerTrigger>();
+  book->RightTrigger = book->RightFlipBut->object().Add<PointerTrigger>();
   book->animation_curve = {{0.45f, 0.35f}, {2, 0.15f}};
   book->card = BuildPigCard(canvas);
 }

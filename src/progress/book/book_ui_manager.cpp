@@ -41,6 +41,12 @@ void BookUIManager::Start() {
   BGMController::instance->ChangeBGM(BGMController::kMainTrack);
   LeftFlipBut->on_click.Add(this, [this] { FlipPageAngle(-kArrowStep, true, kArrowSeconds); });
   RightFlipBut->on_click.Add(this, [this] { FlipPageAngle(kArrowStep, true, kArrowSeconds); });
+  for (auto [trigger, held] : {std::pair{LeftTrigger, &LeftPointDown}, std::pair{RightTrigger, &RightPointDown}}) {
+    trigger->On(PointerEvent::kDown).Add(this, [held](const UiPointer&) { *held = true; });
+    for (const PointerEvent end : {PointerEvent::kUp, PointerEvent::kExit, PointerEvent::kCancel}) {
+      trigger->On(end).Add(this, [held](const UiPointer&) { *held = false; });
+    }
+  }
   for (int book = 1; book <= kAllEvents; ++book) UpdateTabMark(book);
 
   const int wanted = std::exchange(BookNo_static, 0), spread = std::exchange(PageNo_static, 0);
@@ -53,8 +59,9 @@ void BookUIManager::Start() {
 void BookUIManager::OnDisable() { StopSounds(); }
 
 void BookUIManager::Update() {
-  const int direction = RightFlipBut->IsPressed() - LeftFlipBut->IsPressed();
-  // Counted in the input's own time from the press, so that a hold lasts as long on a machine that falls behind.
+  const int direction = RightPointDown - LeftPointDown;
+  // Counted in the input's own time from the press, so that a hold lasts as long on a machine that falls behind. While
+  // an arrow is held, its button has been pressed since that same press.
   PointPressTime =
       direction == 0 ? 0 : static_cast<float>((direction > 0 ? RightFlipBut : LeftFlipBut)->PressedSeconds());
   if (PointPressTime > kHoldSeconds)
@@ -116,6 +123,9 @@ void BookUIManager::ShowSpread(int no) {
 void BookUIManager::UpdateArrows() {
   LeftFlipBut->object().SetActive(CurPageIndex > 0);
   RightFlipBut->object().SetActive(TotalPageAngle <= BookPages() - 1 - kArrowStep);
+  // A hidden arrow hears no release.
+  LeftPointDown &= LeftFlipBut->object().ActiveSelf();
+  RightPointDown &= RightFlipBut->object().ActiveSelf();
 }
 
 void BookUIManager::SetTotalPageAngle(float angle) {

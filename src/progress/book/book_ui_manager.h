@@ -35,7 +35,8 @@ class BookUIManager : public PageTurner {
   // Set by the layout
   Ref<BookSpread> now_spread, next_spread;
   Ref<Button> LeftFlipBut, RightFlipBut;
-  Curve animation_curve;  // seconds that an arrow is held -> seconds of one turn
+  Ref<PointerTrigger> LeftTrigger, RightTrigger;  // on the arrows: what holds them
+  Curve animation_curve;                          // seconds that an arrow is held -> seconds of one turn
   Ref<Object> NormalRectBar, EventRectBar;
   std::array<Ref<Object>, book_no::kAllEvents> BookHaveNoCheck;  // the new-marks of the tabs
   std::function<void(int book)> show_chosen;
@@ -56,8 +57,10 @@ class BookUIManager : public PageTurner {
   std::vector<PigStarInfo> PigStarInfo_List;
   int TempBookIndex = 0;
   std::set<std::pair<int, int>> BookPageCheckDictionary;  // book and spread
-  float PointPressTime = 0;                               // seconds that the arrow steering now has been held
-  std::array<bool, kKindsPerSpread> m_block{};            // the cell was dragged since its last tap
+  // An arrow is held from a press on it until the finger lets go or leaves it; coming back over it holds nothing.
+  bool LeftPointDown = false, RightPointDown = false;
+  float PointPressTime = 0;                     // seconds that the arrow steering now has been held
+  std::array<bool, kKindsPerSpread> m_block{};  // the cell was dragged since its last tap
 };
 
 void BuildBookScene();

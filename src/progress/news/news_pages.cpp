@@ -1,6 +1,7 @@
 #include "progress/news/news_pages.h"
 
 #include "content/text/localization_manager.h"
+#include "engine/base/text.h"
 #include "engine/platform/preferences.h"
 #include "gamestate/pig_data_manager.h"
 #include "ui/overlay/common_ui_manager.h"
@@ -69,7 +70,7 @@ void NewsSheet::PrintDates() {
 
 void NewsFirstPageSetting::SetPage() {
   PrintDates();
-  for (const auto& [key, text] : figures) text->SetText(std::to_string(Store().GetUserDefaultInt(key)));
+  for (const auto& [key, text] : figures) text->SetText(FormatGrouped(Store().GetUserDefaultInt(key)));
 }
 
 void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int round_no) {
@@ -93,7 +94,7 @@ void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int rou
                                   : News(5) + Tr("news", is_round ? 28 : 3, line.rankNo) + News(6);
     const bool has_medal = line.rankNo >= 1 && line.rankNo <= std::ssize(medal_colors);
     side.rows[i].medal->color = has_medal ? medal_colors[line.rankNo - 1] : kClear;
-    Print(side.rows[i], is_legends || is_round, label, line.ownerName, std::to_string(line.num) + wording.unit,
+    Print(side.rows[i], is_legends || is_round, label, line.ownerName, FormatGrouped(line.num) + wording.unit,
           line.ownerNo == player ? kOwnRow : ink);
   }
   if (const int others = std::ssize(lines) - (kSlots - 1); is_legends && others > 0)

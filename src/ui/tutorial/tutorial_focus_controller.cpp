@@ -99,11 +99,15 @@ void TutorialFocusController::LateUpdate() {
 }
 
 Vec2 TutorialFocusController::worldToUISpace(Vec3 worldPos) const {
-  return TutorialRoot->InverseTransformPoint(Vec3(Vec2(Camera::Main()->WorldToScreenPoint(worldPos)), 0));
+  return ScreenToUISpace(Vec2(Camera::Main()->WorldToScreenPoint(worldPos)));
 }
 
 Vec2 TutorialFocusController::PlaceOf(Object& element) const {
-  return TutorialRoot->InverseTransformPoint(Vec3(ScreenRect(element).value_or(Rect()).Center(), 0));
+  return ScreenToUISpace(ScreenRect(element).value_or(Rect()).Center());
+}
+
+Vec2 TutorialFocusController::ScreenToUISpace(Vec2 screen_point) const {
+  return TutorialRoot->InverseTransformPoint(Vec3(screen_point, 0));
 }
 
 }  // namespace marl

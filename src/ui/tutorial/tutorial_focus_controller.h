@@ -52,6 +52,7 @@ class TutorialFocusController : public Component {
   // Where the main camera shows a point, and where an element lies: in canvas units from the screen's middle.
   Vec2 worldToUISpace(Vec3 worldPos) const;
   Vec2 PlaceOf(Object& element) const;
+  Vec2 ScreenToUISpace(Vec2 screen_point) const;
 
  private:
   void Awake() override { Instance = this; }

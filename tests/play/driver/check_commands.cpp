@@ -113,6 +113,19 @@ const Command expect_whole("expect-whole", 1, 1, [](Driver& driver, const Words&
   }
 });
 
+// Its middle stays where it is, as seen at every drawing of the next SECONDS (1 unless given).
+const Command expect_still("expect-still", 1, 2, [](Driver& driver, const Words& words) {
+  const Ref<Object> object = AwaitVisible(driver, words[0]).object;
+  const auto middle = [&] { return object ? ScreenRect(*object) : std::nullopt; };
+  const std::optional<Rect> first = middle();
+  if (!first) Fail("it has no place on the screen");
+  const auto moved = [&] {
+    const std::optional<Rect> now = middle();
+    return !now || glm::distance(now->Center(), first->Center()) > 0.5f;
+  };
+  if (driver.WaitUntil(moved, words.size() > 1 ? static_cast<float>(ParseDouble(words[1].text)) : 1)) Fail("it moves");
+});
+
 const Command expect_clear("expect-clear", 1, 1, [](Driver& driver, const Words& words) {
   const auto clear = [](const Target& target) { return IsWhollyOnScreen(target) && IsTouchableAllOver(target); };
   if (!driver.WaitUntil([&] { return std::ranges::any_of(FindVisible(words[0]), clear); })) {
