@@ -363,6 +363,23 @@ TEST_F(InputTest, TwoUntimedTapsInOneDrawingArePlayedInItsFrames) {
 
 // A touch screen numbers every touch anew. Thousands of touches, with times and without, several to a drawing, leave
 // tracked only the fingers still held.
+// Nor is a finger kept that never tells of its release: a minimise cancels the touches, and whatever each reports
+// after the restore, it is forgotten as soon as that is played.
+TEST_F(InputTest, AFingerThatNeverReportsItsReleaseIsForgotten) {
+  for (int64_t finger = 1; finger <= 200; ++finger) {
+    input::FingerDown(finger, kOnNothing + Vec2(static_cast<float>(finger), 0));
+    RunFrame();
+  }
+  input::ReportPause(true);
+  RunFrame();
+  input::ReportPause(false);
+  RunFrame();
+  EXPECT_EQ(Touch::PressedCount(), 0);
+  for (int64_t finger = 1; finger <= 200; ++finger) input::FingerMove(finger, kOnNothing + Vec2(0, 100));
+  RunFrame();
+  EXPECT_EQ(input::TrackedDevices(), 0);
+}
+
 TEST_F(InputTest, AFingerLetGoIsForgotten) {
   input::FingerDown(1, kOnNothing);
   input::FingerDown(2, kOnNothing + Vec2(400, 0));
