@@ -116,10 +116,14 @@ double Util::CheckBadgeWeight(int pig_no, int mode) {
 
 // ---- Notices
 
+// Every failure is passed over, and the log names the statement that failed.
 void Util::RegNoticeData(int notice_type, int check_no, std::string_view title, std::string_view comment, int value) {
-  IgnoreErrors([&] {
+  std::string_view statement = "SELECT no FROM notice_info";
+  try {
     const int oldest_kept = LastInt(SelectFromUserDB("SELECT no FROM notice_info ORDER BY no DESC LIMIT 100,1"), "no");
+    statement = "DELETE FROM notice_info";
     if (oldest_kept != 0) ExecSQL("DELETE FROM notice_info WHERE no < ? AND isCheck >= 1", {oldest_kept});
+    statement = "INSERT INTO notice_info";
     try {
       ExecSQL("INSERT INTO notice_info (date,notice_type,checkno,isCheck,title,comment,value) VALUES(?,?,?,0,?,?,?)",
               {UtcNowText(), notice_type, check_no, title, comment, value});
@@ -127,7 +131,10 @@ void Util::RegNoticeData(int notice_type, int check_no, std::string_view title, 
       // The server names its notices again at every start. The one kept stays as it is, read or not.
       LogInfo("passed over: INSERT INTO notice_info of notice {}/{}, which is kept already", notice_type, check_no);
     }
-  });
+  } catch (...) {
+    LogCurrentException(LogLevel::kInfo,
+                        fmt::format("passed over: {} of notice {}/{}", statement, notice_type, check_no));
+  }
 }
 
 std::vector<StringMap> Util::GetNoticeDataList() {
@@ -208,6 +215,8 @@ std::vector<NewsData> Util::GetNewsDataList(int mode, int page_no) {
                         ToNews);
 }
 
+// Replaced whole or not at all: an insert that fails (a full disk) rolls the delete back too, so that the list is never
+// left half written and the old lines stay, with the marks of the bonuses that were taken on them.
 void Util::SetNewsDataList(int mode, const std::vector<NewsData>& data_array) {
   const std::string today = Clock::UtcNow().ToString("yyyy-MM-dd");
   Transaction([&] {

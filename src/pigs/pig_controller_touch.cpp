@@ -82,6 +82,7 @@ void Pig::CameraModeLayer() {
 
 void Pig::OnFirstLongTouch() {
   if (MainLock || !CanBePetted()) return;
+  // A call of the pig's own, in game time as its other timers, unlike the long press that the input times.
   Invoke("LongTouchSoundControl", kGruntAfterSeconds, [this] { LongTouchSoundControl(); });
 }
 

@@ -43,9 +43,23 @@ TEST_F(Progress, OnlyOldNoticesThatWereReadAreTrimmed) {
   testing::internal::CaptureStderr();
   util().RegNoticeData(2, 1, "repeat", "", 0);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("INSERT INTO notice_info of notice 2/1"));
-  SetLogLevel(LogLevel::kWarning);
   EXPECT_EQ(util().GetNoticeData(2, 1).at("title"), "first");
   EXPECT_EQ(util().GetNoticeDataWithTitle(100, "title").at("comment"), "a/b");
+
+  // Any other failure is passed over too, under the name of its statement. One more notice puts a read one past the
+  // 101 newest, for the trimming to refuse.
+  util().RegNoticeData(4, 1, "", "", 0);
+  const std::pair<std::string, std::string> kRefused[] = {{"DELETE", "DELETE FROM"}, {"INSERT", "INSERT INTO"}};
+  for (const auto& [statement, logged] : kRefused) {
+    Refuse(statement, "notice_info");
+    testing::internal::CaptureStderr();
+    util().RegNoticeData(3, 1, "refused", "", 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("passed over: " + logged + " notice_info of notice 3/1: "));
+    RunUserSql(fmt::format("DROP TRIGGER refuse_{}_notice_info", statement));
+  }
+  SetLogLevel(LogLevel::kWarning);
+  EXPECT_THAT(util().GetNoticeData(3, 1), IsEmpty());
 }
 
 TEST_F(Progress, SlashesBreakANoticeOnlyOutsideLinks) {
@@ -113,6 +127,7 @@ TEST_F(Progress, NewsListsArePagedAndReplacedWhole) {
   Refuse("INSERT", "news_data");
   EXPECT_THROW(util().SetNewsDataList(1, lines), SqliteException);
   EXPECT_EQ(util().GetNewsDataList(1, 0).size(), 12);
+  EXPECT_TRUE(util().IsGetNewsBonus(111));
 }
 
 TEST_F(Progress, QuestDefinitions) {

@@ -4,14 +4,17 @@
 #include "datastore/common.h"
 #include "datastore/store_tools.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/preferences.h"
 #include "gamestate/other_data_manager.h"
 #include "gamestate/scene_names.h"
 #include "progress/board/board_popups.h"
 #include "progress/events/event_banner_manager.h"
 #include "progress/events/event_popup_controller.h"
+#include "progress/news/news_flipbooks.h"
 #include "progress/paper/page_turner.h"
 #include "progress/rewards/reward_popups.h"
 #include "tests/support/test_support.h"
+#include "ui/overlay/common_ui_manager.h"
 #include "ui/theme.h"
 
 namespace marl {
@@ -112,6 +115,69 @@ TEST_F(Progress, TheEventBannerStandsAtItsPlaceInTheShapeOfItsPicture) {
       EXPECT_NEAR(glm::distance(place.Size(), c.size * scale), 0, 0.02f) << screen.y << " " << c.picture.x;
     }
   }
+}
+
+TEST_F(Progress, EachRankingPrintsItsLinesBadgeAndNotesOnItsOwnPage) {
+  using NewsType = NewsDataManager::NewsType;
+  using Sheet = NewsNextPageSetting;
+  constexpr int kMe = 77;
+  Store().SetUserDefaultInt("ownerNo", kMe);
+  const auto store = [](NewsType type, int count, int my_rank) {
+    std::vector<NewsData> lines;
+    for (int rank = 1; rank <= count; ++rank) {
+      lines.push_back({.rankNo = rank,
+                       .ownerNo = rank == my_rank ? kMe : 100 + rank,
+                       .ownerName = fmt::format("Owner {}", rank),
+                       .num = 508});
+    }
+    Store().SetNewsDataList(static_cast<int>(type), lines);
+  };
+  const auto shown = [](const Sheet::Side& side) {
+    return std::ranges::count_if(side.rows, [](const NewsRankingTextGroup& row) { return row.root->ActiveSelf(); });
+  };
+  Sheet& sheet = *BuildNewspaper(theme::ScreenCanvas())->now_page;
+  const Sheet::Side &left = sheet.sides[Sheet::LEFT_PAGE], &right = sheet.sides[Sheet::RIGHT_PAGE];
+
+  // Twelve legends: nine lines, the player's first and in red, then the count of the others, centred.
+  store(NewsType::LEGEND_BONUS, 12, 5);
+  preferences::SetInt("news_owner_rank", 3);
+  sheet.SetPage(NewsType::LEGEND_BONUS, NewsType::ROUND_NUMBER, 0, 1);
+  EXPECT_EQ(shown(left), 10);
+  EXPECT_EQ(left.rows[0].kiri_name_text->GetText(), "Owner 5");
+  EXPECT_EQ(left.rows[0].kiri_name_text->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(left.rows[1].kiri_name_text->color, sheet.ink);
+  EXPECT_EQ(left.rows[9].kiri_no_text->GetText(), "");
+  EXPECT_EQ(left.rows[9].kiri_name_text->GetText(), Tr("news", 37, 3));
+  EXPECT_EQ(left.rows[9].kiri_name_text->alignment, anchor::kCenter);
+  EXPECT_TRUE(sheet.LegendTitleImage->object().ActiveSelf());
+  EXPECT_FALSE(sheet.RankImage->object().ActiveSelf());
+
+  // A round number without lines: no title, no comment, and one empty line of the plain look.
+  EXPECT_EQ(right.title_text->GetText(), "");
+  EXPECT_EQ(right.comment_text->GetText(), "");
+  ASSERT_EQ(shown(right), 1);
+  EXPECT_TRUE(right.rows[0].normal->ActiveSelf());
+  EXPECT_FALSE(right.rows[0].kiri->ActiveSelf());
+  for (const auto& text : {right.rows[0].no_text, right.rows[0].value_text, right.rows[0].name_text}) {
+    EXPECT_EQ(text->GetText(), "");
+  }
+
+  // The shipments of the player's rank: the badge of rank 3, the player's rank 2 in red; the tenth line reads left.
+  store(NewsType::SHIPMENT_RANK, 10, 2);
+  sheet.SetPage(NewsType::SHIPMENT_RANK, NewsType::SHIPMENT_RANK, 1, 1);
+  EXPECT_EQ(left.rows[1].no_text->GetText(), Tr("news", 5) + Tr("news", 3, 2) + Tr("news", 6));
+  EXPECT_EQ(left.rows[1].no_text->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(left.rows[9].kiri_name_text->alignment, anchor::kLeft);
+  EXPECT_FALSE(sheet.LegendTitleImage->object().ActiveSelf());
+  ASSERT_TRUE(sheet.RankImage->object().ActiveSelf());
+  EXPECT_EQ(sheet.RankImage->sprite, RankIcon(3));
+  // A rank without a badge of its own leaves the one shown.
+  preferences::SetInt("news_owner_rank", 9);
+  sheet.SetPageData(Sheet::LEFT_PAGE, NewsType::SHIPMENT_RANK, 1);
+  EXPECT_EQ(sheet.RankImage->sprite, RankIcon(3));
+  preferences::SetInt("news_owner_rank", 7);
+  sheet.SetPageData(Sheet::LEFT_PAGE, NewsType::SHIPMENT_RANK, 1);
+  EXPECT_EQ(sheet.RankImage->sprite, RankIcon(7));
 }
 
 class ThreeSpreads : public PageTurner {

@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using http::Verdict;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using Manager = Rovo_AssetBundleDownManager;
 
 // A player who agrees to everything.
@@ -79,16 +81,25 @@ class ContentDownload : public LocalServerTest, gamestate::Upcalls {
 };
 
 TEST_F(ContentDownload, AnUnfinishedOrDamagedCopyOfThePackageIsMadeAgainWithoutAWord) {
-  const Action mishaps[] = {[] { fs::create_directories(Containers()); },
+  // The first start finds no folder, and a copy broken off before its catalog an empty one.
+  const Action mishaps[] = {[] {},
+                            [] {
+                              RemoveFolder(Containers());
+                              fs::create_directories(Containers());
+                            },
                             [] { fs::remove(ListBundles(Containers()).back()); },
                             [] { fs::resize_file(ListBundles(Containers()).front(), 100); }};
+  SetLogLevel(LogLevel::kInfo);
   for (const Action& mishap : mishaps) {
     mishap();
     RemoveFolder(Decoded());
+    testing::internal::CaptureStderr();
     Run();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("passed over")));
     EXPECT_TRUE(std::exchange(screen_->opened, false));
     EXPECT_EQ(ListBundles(Decoded()).size(), ListBundles(Package()).size());
   }
+  SetLogLevel(LogLevel::kWarning);
   EXPECT_THAT(errors_, ElementsAre());
 }
 

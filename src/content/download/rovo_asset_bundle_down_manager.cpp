@@ -37,11 +37,13 @@ void DeleteOldABFile() {
   });
 }
 
-// A repair that was broken off leaves a catalog without its bundles.
+// A repair that was broken off leaves a catalog without its bundles. A first start has no catalog yet.
 bool HoldsWholeContent(const fs::path& folder) {
+  const std::vector<fs::path> catalogs = ListCatalogs(folder);
+  if (catalogs.empty()) return false;
   const auto is_there = [&](const std::string& name) { return paths::FileExists(folder / name); };
   bool whole = false;
-  IgnoreErrors([&] { whole = std::ranges::all_of(Catalog::Load(ListCatalogs(folder).at(0))->Bundles(), is_there); });
+  IgnoreErrors([&] { whole = std::ranges::all_of(Catalog::Load(catalogs.front())->Bundles(), is_there); });
   return whole;
 }
 

@@ -105,9 +105,11 @@ Ref<NewsNextPageSetting> BuildRankingSheet(Object& holder) {
   sheet->ink = kPrint;
   sheet->medal_colors = {Rgb(0xffd95c), Rgb(0xd5dbe3), Rgb(0xe9b585)};
   const auto pages = BuildSheet(*sheet);
+  const Placement badge = TopLeft(0, -58, 104, 104);
+  sheet->RankImage = Hidden(Icon(*pages[0], {}, badge));
+  sheet->LegendTitleImage = Hidden(Icon(*pages[0], "progress/legend", badge));
   for (size_t i = 0; i < pages.size(); ++i) {
     NewsNextPageSetting::Side& side = sheet->sides[i];
-    side.emblem = Icon(*pages[i], {}, TopLeft(0, -58, 104, 104));
     side.title_text = Named("Title", Print(*pages[i], "", TopRight(0, -62, 600, 96), 52, anchor::kLeft));
     Rule(*pages[i], 166, 6);
     for (int line = 0; line < NewsNextPageSetting::kSlots; ++line) side.rows[line] = BuildLine(*pages[i], line);

@@ -18,21 +18,17 @@ std::string News(int key) { return Tr("news", key); }
 
 struct Wording {
   std::string title, unit, comment;
-  SpritePtr emblem;
 };
 
 Wording WordingOf(NewsType type, int round_no) {
   const auto top_ten = [](int who) { return News(19) + News(who) + News(21) + "\n" + News(22); };
   switch (type) {
-    case NewsType::ROUND_NUMBER:
-      return {News(18) + std::to_string(round_no), "pt", News(26) + "\n" + News(21), LoadSprite("progress/rosette")};
-    case NewsType::BREEDING:
-      return {News(16), News(2), News(23) + News(24) + News(21) + "\n" + News(25), LoadSprite("common/square")};
-    case NewsType::HUNT_PRACTICE: return {News(17), News(27), top_ten(29), LoadSprite("common/hunt")};
-    case NewsType::SHIPMENT_RANK:
-      return {News(33), "pt", top_ten(20), RankIcon(preferences::GetInt("news_owner_rank", 1))};
-    case NewsType::LEGEND_BONUS: return {News(1000), "pt", News(35), LoadSprite("progress/legend")};
-    default: return {News(15), "pt", top_ten(20), LoadSprite("common/truck1")};
+    case NewsType::ROUND_NUMBER: return {News(18) + std::to_string(round_no), "pt", News(26) + "\n" + News(21)};
+    case NewsType::BREEDING: return {News(16), News(2), News(23) + News(24) + News(21) + "\n" + News(25)};
+    case NewsType::HUNT_PRACTICE: return {News(17), News(27), top_ten(29)};
+    case NewsType::SHIPMENT_RANK: return {News(33), "pt", top_ten(20)};
+    case NewsType::LEGEND_BONUS: return {News(1000), "pt", News(35)};
+    default: return {News(15), "pt", top_ten(20)};
   }
 }
 
@@ -82,7 +78,13 @@ void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int rou
   Side& side = sides.at(page_type);
   side.title_text->SetText(is_blank ? "" : wording.title);
   side.comment_text->SetText(is_blank ? "" : wording.comment);
-  side.emblem->sprite = is_blank ? nullptr : wording.emblem;
+  // A rank without a badge of its own leaves the one shown before.
+  const int rank = preferences::GetInt("news_owner_rank", 1);
+  if (news_type == NewsType::SHIPMENT_RANK && HasRankIcon(rank)) RankImage->sprite = RankIcon(rank);
+  if (page_type == LEFT_PAGE) {
+    LegendTitleImage->object().SetActive(is_legends);
+    RankImage->object().SetActive(news_type == NewsType::SHIPMENT_RANK);
+  }
 
   const int player = gamestate::OwnerNo();
   for (int i = 0; i < kSlots; ++i) {
@@ -97,9 +99,11 @@ void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int rou
     Print(side.rows[i], is_legends || is_round, label, line.ownerName, FormatGrouped(line.num) + wording.unit,
           line.ownerNo == player ? kOwnRow : ink);
   }
-  if (const int others = std::ssize(lines) - (kSlots - 1); is_legends && others > 0)
-    Print(side.rows.back(), true, "", Tr("news", 37, others), "", ink);
-  if (lines.empty() && !is_round) Print(side.rows.front(), false, "", News(is_legends ? 36 : 32), "", ink);
+  const int others = std::ssize(lines) - (kSlots - 1);
+  const bool notes_others = is_legends && others > 0;
+  if (notes_others) Print(side.rows.back(), true, "", Tr("news", 37, others), "", ink);
+  side.rows.back().kiri_name_text->alignment = notes_others ? anchor::kCenter : anchor::kLeft;
+  if (lines.empty()) Print(side.rows.front(), false, "", is_round ? "" : News(is_legends ? 36 : 32), "", ink);
 }
 
 }  // namespace marl

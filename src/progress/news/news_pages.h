@@ -46,7 +46,6 @@ class NewsNextPageSetting : public NewsSheet {
 
   struct Side {
     Ref<Text> title_text, comment_text;
-    Ref<Image> emblem;
     std::array<NewsRankingTextGroup, kSlots> rows;
   };
 
@@ -59,6 +58,7 @@ class NewsNextPageSetting : public NewsSheet {
   }
 
   std::array<Side, 2> sides;
+  Ref<Image> RankImage, LegendTitleImage;  // on the left page only
   Color ink = kBlack;
   std::vector<Color> medal_colors;  // from first place on
 };

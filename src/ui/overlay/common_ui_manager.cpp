@@ -21,7 +21,12 @@ namespace marl {
 
 using gamestate::Store;
 
-SpritePtr RankIcon(int rank) { return LoadSprite(fmt::format("awards/rank{}", std::clamp(rank, 1, 7))); }
+namespace {
+constexpr int kRankIcons = 7;
+}  // namespace
+
+bool HasRankIcon(int rank) { return rank >= 1 && rank <= kRankIcons; }
+SpritePtr RankIcon(int rank) { return LoadSprite(fmt::format("awards/rank{}", std::clamp(rank, 1, kRankIcons))); }
 
 void CommonUIManager::Awake() {
   Instance = this;

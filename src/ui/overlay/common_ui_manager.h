@@ -87,8 +87,9 @@ void CheckPigQuantity(const std::string& title, int current, int max);
 void CheckPigHobokuQuantity(const std::string& title, int max);
 }  // namespace CommonPigQuantityInfo
 
-// The picture of an owner's rank; a rank outside 1 to 7 gets the nearest.
+// The picture of an owner's rank; a rank outside 1 to 7, which has none, gets the nearest.
 SpritePtr RankIcon(int rank);
+bool HasRankIcon(int rank);
 
 // Builds everything that lasts the whole run: overlay, sounds, tutorials, messages and the scene changer.
 void BuildPersistentRoot();
