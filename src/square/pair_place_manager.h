@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/canvas/graphic.h"
@@ -20,14 +21,22 @@ class Square_MakePairPlaceManager : public Component {
     Ref<Image> heart;
     Ref<Object> due_effect;
   };
+  // A place holds no more children than this of its own, so one more tells that a pig stands there.
+  static constexpr int kMostChildrenOfAFreePlace = 3;
 
   // Set by the layout
   std::vector<Place> PairPlaceGroup;
   SpritePtr FullHeartSprite, FillingHeartSprite;
   float SetXMin = -10;  // added to the camera's greatest pitch
 
-  // The number of a place that is open and free.
-  std::optional<int> UsePairingPlace() const;
+  // Choosing the place for a new pair: the first open and free place from the end of the unbroken run of places that
+  // pairs hold, or none. A search that ran off the end of the row leaves its position there, so the next search reports
+  // none as well and starts afresh; the one after that searches again. The label says who asks, and changes nothing.
+  Ref<Object> UsePairingPlace(std::string_view label);
+  // Chooses a place and hands it to the square's screen as the place of the coming pair.
+  void UpdatePairPlance(std::string_view label);
+  Ref<Object> GetPairPlance() const { return pairPlance; }
+  int GetPairPlanceId() const { return getPairPlanceId; }
 
   // Shows a place's bed, and its heart as full as the wait is over; or puts both away.
   void UpdateHeart(int place, double born_minutes, double minutes_left);
@@ -35,8 +44,12 @@ class Square_MakePairPlaceManager : public Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
   void FaceCamera(const Place& place) const;
+
+  int canPairPlaceCount = 0, getPairPlanceId = 0;
+  Ref<Object> pairPlance;
 };
 
 class Square_OutlineEffect : public Component {

@@ -84,7 +84,8 @@ Square_MakePairPlaceManager::Place BuildPlace(Object& row, int number) {
   Icon(face, "square/heart_empty");
   const auto heart = Named("Img_Heart", Icon(face, "square/heart_filling"));
   heart->fill = Image::Fill::kFromBottom;
-  Object& due = Hidden(AddParticles(root, "Due", Twinkles({2, 1.4f, 1}, 9), {0, 1, -0.5f})->object());
+  // Under the bed, so that the place's own children stay within the count that tells a free place.
+  Object& due = Hidden(AddParticles(bed, "Due", Twinkles({2, 1.4f, 1}, 9), {0, 1, -0.5f})->object());
   return {root, bed, face, heart, due};
 }
 
