@@ -87,8 +87,8 @@ void Manager::LateUpdate() {
 
 void Manager::FaceCamera(const Place& place) const {
   const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
-  place.heart_canvas->SetEuler(
-      {std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y, 0});
+  const float yaw = -(place.heart_canvas->Root().LocalEuler().y - rig.Pivot->LocalEuler().y);
+  place.heart_canvas->SetLocalEuler({std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), yaw, 0});
 }
 
 void Square_OutlineEffect::StartSet(std::vector<Ref<Renderer>> renderers) {
