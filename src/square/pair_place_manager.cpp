@@ -100,4 +100,10 @@ void Square_OutlineEffect::OutlineControl(bool shown) {
   for (const Ref<Renderer>& renderer : GetOutlines) renderer->outline = shown ? std::optional(look) : std::nullopt;
 }
 
+void Square_PairParticleControl::OnEnable() {
+  Invoke("Delete", DeleteTime, [this] {
+    if (!stopControl && Self) Destroy(Self->object());
+  });
+}
+
 }  // namespace marl

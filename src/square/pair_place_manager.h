@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
 namespace marl {
@@ -60,7 +61,23 @@ class Square_OutlineEffect : public Component {
   void OutlineControl(bool shown);
 
  private:
+  // The outlines stay on the model as they are; only this component lets go of them.
+  void OnDisable() override { GetOutlines.clear(); }
+
   std::vector<Ref<Renderer>> GetOutlines;
+};
+
+// Removes the hearts that burst out over a new pair once they are over, unless it has been switched off meanwhile.
+class Square_PairParticleControl : public Component {
+ public:
+  Ref<ParticleSystem> Self;
+  float DeleteTime = 1.4f;  // seconds of game time
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { stopControl = true; }
+
+  bool stopControl = false;
 };
 
 }  // namespace marl

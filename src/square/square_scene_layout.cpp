@@ -213,19 +213,19 @@ Ref<Square_PigController> BuildSquarePig() {
 }
 
 void BuildPairParticle(Object& place) {
-  AddParticles(place, "PairParticle",
-               {.shape = ParticleShape::kHeart,
-                .colors = kHeartColors,
-                .burst = 22,
-                .area = {1, 0.3f, 0.3f},
-                .lifetime = {1, 1.4f},
-                .speed = {1.6f, 3.6f},
-                .spread = 70,
-                .drag = 1.8f,
-                .wobble = 0.2f,
-                .size = {0.3f, 0.6f},
-                .destroy_when_done = true},
-               {0, 0.9f, -0.8f});
+  const auto particles = AddParticles(place, "PairParticle",
+                                      {.shape = ParticleShape::kHeart,
+                                       .colors = kHeartColors,
+                                       .burst = 22,
+                                       .area = {1, 0.3f, 0.3f},
+                                       .lifetime = {1, 1.4f},
+                                       .speed = {1.6f, 3.6f},
+                                       .spread = 70,
+                                       .drag = 1.8f,
+                                       .wobble = 0.2f,
+                                       .size = {0.3f, 0.6f}},
+                                      {0, 0.9f, -0.8f});
+  particles->object().Add<Square_PairParticleControl>()->Self = particles;
 }
 
 void BuildBirthParticle(Object& place) {

@@ -143,5 +143,39 @@ TEST_F(StageTest, APairingHeartFacesTheCameraWhenItComesOutAndThenOnlyWhenTheCam
   EXPECT_FALSE(rig.isTouchRestCamera);
 }
 
+// A partner's outline switched off lets go of the outlines it drew; they stay on the model as they were.
+TEST_F(StageTest, AnOutlineThatIsSwitchedOffNoLongerTurnsItsOutlines) {
+  const auto pig = AddSquarePig(*spawner_);
+  const std::vector<Ref<Renderer>> renderers = pig->object().GetAllInChildren<Renderer>();
+  ASSERT_FALSE(renderers.empty());
+  Square_OutlineEffect& outline = *pig->GetOutline;
+  outline.StartSet(renderers);
+  outline.OutlineControl(true);
+  outline.SetEnabled(false);
+  outline.SetEnabled(true);
+  outline.OutlineControl(false);
+  for (const Ref<Renderer>& renderer : renderers) EXPECT_TRUE(renderer->outline.has_value()) << renderer->object().name;
+}
+
+// The hearts over a new pair are removed after their time, whether or not they are still in the air; switched off
+// before then, they stay.
+TEST_F(StageTest, APairsHeartsGoAfterTheirTimeUnlessSwitchedOffBefore) {
+  Object& place = Object::Create("PairPlace0");
+  BuildPairParticle(place);
+  BuildPairParticle(place);
+  const std::vector<Object*> bursts = place.Children();
+  ASSERT_EQ(bursts.size(), 2u);
+  const auto control = [&](int burst) { return bursts[burst]->Get<Square_PairParticleControl>(); };
+  RunFor(0.5f);
+  control(1)->SetEnabled(false);
+  RunFor(0.8f);
+  EXPECT_EQ(place.ChildCount(), 2) << "before their time";
+  RunFor(0.2f);
+  ASSERT_EQ(place.ChildCount(), 1);
+  EXPECT_EQ(place.Children()[0], bursts[1]);
+  RunFor(5);
+  EXPECT_EQ(place.ChildCount(), 1) << "switched off";
+}
+
 }  // namespace
 }  // namespace marl
