@@ -1,9 +1,10 @@
 #include "square/pair_place_manager.h"
 
 #include "engine/animation/tween.h"
+#include "engine/base/text.h"
 #include "gamestate/other_data_manager.h"
 #include "pigs/camera_controller.h"
-#include "pigs/pig_controller.h"
+#include "square/screens/main_ui_manager.h"
 
 namespace marl {
 namespace {
@@ -19,15 +20,37 @@ void Manager::Awake() {
   for (const Place& place : PairPlaceGroup) place.root->SetActive(limit-- > 0);
 }
 
-std::optional<int> Manager::UsePairingPlace() const {
-  const std::vector<StringMap> pairs = gamestate::Store().GetPairs();
-  for (int number = 0; number < std::ssize(PairPlaceGroup) && PairPlaceGroup[number].root->ActiveSelf(); ++number) {
-    const Place& place = PairPlaceGroup[number];
-    const auto is_here = [&](const StringMap& pair) { return pair.at("place") == std::to_string(number); };
-    const bool is_taken = place.root->GetInChildren<PigSystem_PigController>() || std::ranges::any_of(pairs, is_here);
-    if (!is_taken && !place.bed->ActiveSelf()) return number;
+void Manager::Start() { UpdatePairPlance("Start"); }
+
+Ref<Object> Manager::UsePairingPlace(std::string_view /*label*/) {
+  const int places = static_cast<int>(PairPlaceGroup.size());
+  if (canPairPlaceCount >= places) {
+    canPairPlaceCount = 0;
+    return nullptr;
   }
-  return std::nullopt;
+  // Pairs fill the row from its start, so the search begins after the places they hold without a gap.
+  std::vector<int> taken;
+  for (const StringMap& pair : gamestate::Store().GetPairs()) taken.push_back(ParseInt(pair.at("place")));
+  std::ranges::sort(taken);
+  canPairPlaceCount = 0;
+  for (const int place : taken) {
+    if (place > canPairPlaceCount) break;
+    if (place == canPairPlaceCount) ++canPairPlaceCount;
+  }
+  for (; canPairPlaceCount < places && PairPlaceGroup[canPairPlaceCount].root->ActiveSelf(); ++canPairPlaceCount) {
+    const Place& place = PairPlaceGroup[canPairPlaceCount];
+    if (place.root->ChildCount() <= kMostChildrenOfAFreePlace && !place.bed->ActiveSelf() &&
+        !place.heart_canvas->ActiveSelf()) {
+      getPairPlanceId = canPairPlaceCount;
+      return place.root;
+    }
+  }
+  return nullptr;
+}
+
+void Manager::UpdatePairPlance(std::string_view label) {
+  pairPlance = UsePairingPlace(label);
+  if (Square_MainUIManager::Instance) Square_MainUIManager::Instance->GetPairPlaceMain();
 }
 
 void Manager::UpdateHeart(int number, double born_minutes, double minutes_left) {
@@ -64,8 +87,8 @@ void Manager::LateUpdate() {
 
 void Manager::FaceCamera(const Place& place) const {
   const Rovo_CameraController& rig = *Rovo_CameraController::Instance;
-  place.heart_canvas->SetEuler(
-      {std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), rig.Pivot->LocalEuler().y, 0});
+  const float yaw = -(place.heart_canvas->Root().LocalEuler().y - rig.Pivot->LocalEuler().y);
+  place.heart_canvas->SetLocalEuler({std::clamp(rig.GetCameraRotX(), kLeastPitch, SetXMin + rig.AngleXMax), yaw, 0});
 }
 
 void Square_OutlineEffect::StartSet(std::vector<Ref<Renderer>> renderers) {
@@ -75,6 +98,12 @@ void Square_OutlineEffect::StartSet(std::vector<Ref<Renderer>> renderers) {
 
 void Square_OutlineEffect::OutlineControl(bool shown) {
   for (const Ref<Renderer>& renderer : GetOutlines) renderer->outline = shown ? std::optional(look) : std::nullopt;
+}
+
+void Square_PairParticleControl::OnEnable() {
+  Invoke("Delete", DeleteTime, [this] {
+    if (!stopControl && Self) Destroy(Self->object());
+  });
 }
 
 }  // namespace marl

@@ -84,7 +84,8 @@ Square_MakePairPlaceManager::Place BuildPlace(Object& row, int number) {
   Icon(face, "square/heart_empty");
   const auto heart = Named("Img_Heart", Icon(face, "square/heart_filling"));
   heart->fill = Image::Fill::kFromBottom;
-  Object& due = Hidden(AddParticles(root, "Due", Twinkles({2, 1.4f, 1}, 9), {0, 1, -0.5f})->object());
+  // Under the bed, so that the place's own children stay within the count that tells a free place.
+  Object& due = Hidden(AddParticles(bed, "Due", Twinkles({2, 1.4f, 1}, 9), {0, 1, -0.5f})->object());
   return {root, bed, face, heart, due};
 }
 
@@ -212,19 +213,19 @@ Ref<Square_PigController> BuildSquarePig() {
 }
 
 void BuildPairParticle(Object& place) {
-  AddParticles(place, "PairParticle",
-               {.shape = ParticleShape::kHeart,
-                .colors = kHeartColors,
-                .burst = 22,
-                .area = {1, 0.3f, 0.3f},
-                .lifetime = {1, 1.4f},
-                .speed = {1.6f, 3.6f},
-                .spread = 70,
-                .drag = 1.8f,
-                .wobble = 0.2f,
-                .size = {0.3f, 0.6f},
-                .destroy_when_done = true},
-               {0, 0.9f, -0.8f});
+  const auto particles = AddParticles(place, "PairParticle",
+                                      {.shape = ParticleShape::kHeart,
+                                       .colors = kHeartColors,
+                                       .burst = 22,
+                                       .area = {1, 0.3f, 0.3f},
+                                       .lifetime = {1, 1.4f},
+                                       .speed = {1.6f, 3.6f},
+                                       .spread = 70,
+                                       .drag = 1.8f,
+                                       .wobble = 0.2f,
+                                       .size = {0.3f, 0.6f}},
+                                      {0, 0.9f, -0.8f});
+  particles->object().Add<Square_PairParticleControl>()->Self = particles;
 }
 
 void BuildBirthParticle(Object& place) {

@@ -108,10 +108,11 @@ TEST_F(StageTest, OnlyAGrownSquarePigIsShippedFromTheTruck) {
 }
 
 // A heart comes out facing the camera, and turns again only while the camera turns, is moved or has just been reset.
+// It turns by the camera pivot's yaw less the yaw of the row of places, whatever the place's own turn.
 TEST_F(StageTest, APairingHeartFacesTheCameraWhenItComesOutAndThenOnlyWhenTheCameraTurns) {
-  Object& row = Object::Create("Arbours");
+  Object& row = Object::Create("Arbours").SetLocalEuler({0, 30, 0});
   const auto places = row.Add<Square_MakePairPlaceManager>();
-  Object& root = row.AddChild("PairPlace0");
+  Object& root = row.AddChild("PairPlace0").SetLocalEuler({0, 15, 0});
   const auto hidden = [&](const char* name) -> Object& {
     Object& part = root.AddChild(name);
     part.SetActive(false);
@@ -121,25 +122,59 @@ TEST_F(StageTest, APairingHeartFacesTheCameraWhenItComesOutAndThenOnlyWhenTheCam
   places->PairPlaceGroup.push_back(
       {root, hidden("square_bed"), face, face.AddChild("Img_Heart").Add<Image>(), hidden("Due")});
   Rovo_CameraController& rig = *stage_.rig;
-  const auto yaw = [&] { return face.Euler().y; };
+  const auto yaw = [&] { return face.LocalEuler().y; };
 
   rig.Pivot->SetLocalEuler({27, 40, 0});
   places->UpdateHeart(0, 60, 30);
-  EXPECT_NEAR(yaw(), 40, 0.01);
-  EXPECT_NEAR(face.Euler().x, 20, 0.01);
+  EXPECT_NEAR(yaw(), 10, 0.01);
+  EXPECT_NEAR(face.LocalEuler().x, 20, 0.01);
 
   rig.Pivot->SetLocalEuler({27, 80, 0});
   RunFrame();
-  EXPECT_NEAR(yaw(), 40, 0.01) << "the camera rests";
+  EXPECT_NEAR(yaw(), 10, 0.01) << "the camera rests";
   rig.IsCameraMove = true;
   RunFrame();
-  EXPECT_NEAR(yaw(), 80, 0.01) << "the camera moves";
+  EXPECT_NEAR(yaw(), 50, 0.01) << "the camera moves";
   rig.IsCameraMove = false;
   rig.Pivot->SetLocalEuler({27, 120, 0});
   rig.isTouchRestCamera = true;
   RunFrame();
-  EXPECT_NEAR(yaw(), 120, 0.01) << "the camera was reset";
+  EXPECT_NEAR(yaw(), 90, 0.01) << "the camera was reset";
   EXPECT_FALSE(rig.isTouchRestCamera);
+}
+
+// A partner's outline switched off lets go of the outlines it drew; they stay on the model as they were.
+TEST_F(StageTest, AnOutlineThatIsSwitchedOffNoLongerTurnsItsOutlines) {
+  const auto pig = AddSquarePig(*spawner_);
+  const std::vector<Ref<Renderer>> renderers = pig->object().GetAllInChildren<Renderer>();
+  ASSERT_FALSE(renderers.empty());
+  Square_OutlineEffect& outline = *pig->GetOutline;
+  outline.StartSet(renderers);
+  outline.OutlineControl(true);
+  outline.SetEnabled(false);
+  outline.SetEnabled(true);
+  outline.OutlineControl(false);
+  for (const Ref<Renderer>& renderer : renderers) EXPECT_TRUE(renderer->outline.has_value()) << renderer->object().name;
+}
+
+// The hearts over a new pair are removed after their time, whether or not they are still in the air; switched off
+// before then, they stay.
+TEST_F(StageTest, APairsHeartsGoAfterTheirTimeUnlessSwitchedOffBefore) {
+  Object& place = Object::Create("PairPlace0");
+  BuildPairParticle(place);
+  BuildPairParticle(place);
+  const std::vector<Object*> bursts = place.Children();
+  ASSERT_EQ(bursts.size(), 2u);
+  const auto control = [&](int burst) { return bursts[burst]->Get<Square_PairParticleControl>(); };
+  RunFor(0.5f);
+  control(1)->SetEnabled(false);
+  RunFor(0.8f);
+  EXPECT_EQ(place.ChildCount(), 2) << "before their time";
+  RunFor(0.2f);
+  ASSERT_EQ(place.ChildCount(), 1);
+  EXPECT_EQ(place.Children()[0], bursts[1]);
+  RunFor(5);
+  EXPECT_EQ(place.ChildCount(), 1) << "switched off";
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ bool CameraPinchZoom::IsFlying() { return IsTweeningId(kMove); }
 void CameraPinchZoom::StopFlight() {
   KillTweensById(kMove);
   KillTweensById(kZoom);
+  // A flight that is killed never completes, so it is over here; else the crop screen would wait for it for good.
   ZoomAnimationing = false;
 }
 

@@ -59,13 +59,25 @@ void BookUIManager::Start() {
 void BookUIManager::OnDisable() { StopSounds(); }
 
 void BookUIManager::Update() {
-  const int direction = RightPointDown - LeftPointDown;
-  // Counted in the input's own time from the press, so that a hold lasts as long on a machine that falls behind. While
-  // an arrow is held, its button has been pressed since that same press.
-  PointPressTime =
-      direction == 0 ? 0 : static_cast<float>((direction > 0 ? RightFlipBut : LeftFlipBut)->PressedSeconds());
-  if (PointPressTime > kHoldSeconds)
-    FlipPageAngle(direction * kArrowStep, true, animation_curve.Evaluate(PointPressTime));
+  if (!LeftPointDown && !RightPointDown) {
+    PointPressTime = 0;
+    hold_began_.reset();
+    return;
+  }
+  // Counted in the input's own time from the press that began the hold, so that a hold lasts as long on a machine that
+  // falls behind. While an arrow is held, its button has been pressed since that same press. The hold goes on while
+  // either arrow is held, and with both held the left one turns.
+  if (!hold_began_) {
+    double held = 0;
+    for (const auto& [down, arrow] : {std::pair{LeftPointDown, LeftFlipBut}, std::pair{RightPointDown, RightFlipBut}}) {
+      if (down) held = std::max(held, arrow->PressedSeconds());
+    }
+    hold_began_ = Touch::Now() - held;
+  }
+  PointPressTime = static_cast<float>(Touch::Now() - *hold_began_);
+  if (PointPressTime > kHoldSeconds) {
+    FlipPageAngle(LeftPointDown ? -kArrowStep : kArrowStep, true, animation_curve.Evaluate(PointPressTime));
+  }
 }
 
 void BookUIManager::OnTabPressed(int book) {

@@ -1,6 +1,7 @@
 // The pig book: six books of ordinary kinds and a shelf of event books, one of them open at a time.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/canvas/controls.h"
@@ -59,7 +60,8 @@ class BookUIManager : public PageTurner {
   std::set<std::pair<int, int>> BookPageCheckDictionary;  // book and spread
   // An arrow is held from a press on it until the finger lets go or leaves it; coming back over it holds nothing.
   bool LeftPointDown = false, RightPointDown = false;
-  float PointPressTime = 0;                     // seconds that the arrow steering now has been held
+  float PointPressTime = 0;                     // seconds that an arrow has been held
+  std::optional<double> hold_began_;            // in the input's time, while an arrow is held
   std::array<bool, kKindsPerSpread> m_block{};  // the cell was dragged since its last tap
 };
 

@@ -52,6 +52,15 @@ void Screens::UpdatePigMaxNum() {
 
 void Screens::ShowPariManagerInfo(int tab) { pair_manager->Open(tab); }
 
+void Screens::GetPairPlaceMain() { fatherPlace = motherPlace = Square_MakePairPlaceManager::Instance->GetPairPlance(); }
+
+int Screens::CheckPairPlace(const Ref<Object>& father_place, const Ref<Object>& mother_place) {
+  if (!father_place || father_place != mother_place) return -1;
+  const auto& places = Square_MakePairPlaceManager::Instance->PairPlaceGroup;
+  const auto found = std::ranges::find(places, father_place, &Square_MakePairPlaceManager::Place::root);
+  return found == places.end() ? -1 : static_cast<int>(found - places.begin());
+}
+
 // ---- A pig's information
 
 Task<> Screens::PigInfoPopup(Ref<Square_PigController> pig, bool firstVaccination, Vec2 touchPos) {
@@ -70,6 +79,10 @@ Task<> Screens::PigInfoPopup(Ref<Square_PigController> pig, bool firstVaccinatio
   PillImage->object().SetLocalScale(firstVaccination ? 0 : 1);
   InfoFunctionText->SetText(Line(pig->IsMale() ? Say::kSeeFemales : Say::kSeeMales));
   ShowPairStates(stored);
+  // A female may go on to rent a male, so the place of her pair is chosen now.
+  if (!pig->IsMale() && data.isPair != 1 && data.isPaired != 1) {
+    Square_MakePairPlaceManager::Instance->UpdatePairPlance("");
+  }
   ShowInfoView(InfoMainView.root);
 
   co_await PopUpInfo->PopUpFrom(touchPos);
@@ -134,6 +147,7 @@ Task<> Screens::ShowPartnerKinds() {
 // ---- Confirming a pair
 
 void Screens::ShowMatingKindInfo(Square_PigController& father, Square_PigController& mother) {
+  Square_MakePairPlaceManager::Instance->UpdatePairPlance("");
   fatherPigControl = father;
   motherPigControl = mother;
   for (const auto& [view, pig] : {std::pair(&MatingFather, &father), std::pair(&MatingMother, &mother)}) {
@@ -149,14 +163,17 @@ void Screens::ShowMatingKindInfo(Square_PigController& father, Square_PigControl
   MatingKind->PopUp();
 }
 
-std::optional<int> Screens::PlaceForPair(std::initializer_list<int> kinds) {
+std::optional<int> Screens::PlaceForPair(std::initializer_list<int> kinds) const {
   const bool has_every_kind = Store().IsBadgeGet(badge::kAllKinds) || gamestate::IsFlagSet(Common::TMP_COMP_BADGE);
   if (std::ranges::count(kinds, square::kGuardedKind) > 0 && !has_every_kind) {
     Messages().ShowError(square::kBadgeNeededError);
     return std::nullopt;
   }
-  const std::optional<int> place = Square_MakePairPlaceManager::Instance->UsePairingPlace();
-  if (!place) Messages().ShowError(square::kNoPlaceError);
+  const int place = CheckPairPlace(fatherPlace, motherPlace);
+  if (place < 0) {
+    Messages().ShowError(square::kNoPlaceError);
+    return std::nullopt;
+  }
   return place;
 }
 

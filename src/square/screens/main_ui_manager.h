@@ -18,6 +18,10 @@ class Square_MainUIManager : public Component {
 
   void UpdatePigMaxNum();
   void ShowPariManagerInfo(int tab);
+  // Takes the place just chosen for the coming pair, or none.
+  void GetPairPlaceMain();
+  // The number of the place that is both of these, or -1.
+  static int CheckPairPlace(const Ref<Object>& father_place, const Ref<Object>& mother_place);
 
   // A pig's information (main_ui_manager.cpp). `firstVaccination`: she has just been given her drops.
   Task<> PigInfoPopup(Ref<Square_PigController> pig, bool firstVaccination, Vec2 touchPos);
@@ -73,10 +77,11 @@ class Square_MainUIManager : public Component {
   void ShowPairStates(const PigData& stored);
   void ShowBornTime();
   // A free place for a pair of these kinds; or none, and the player is told why.
-  static std::optional<int> PlaceForPair(std::initializer_list<int> kinds);
+  std::optional<int> PlaceForPair(std::initializer_list<int> kinds) const;
   void ShowRentalOfferPopInfo();
 
   Ref<Square_PigController> shown_pig_, fatherPigControl, motherPigControl;
+  Ref<Object> fatherPlace, motherPlace;
   std::vector<int> partner_kinds_;
   square::Offer offer_;
   int currentPigNum = 0, squareSceneMaxPigNum = 0, makePairPlace = 0;
