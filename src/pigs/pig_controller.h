@@ -252,6 +252,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   double first_press_at_ = 0;  // Touch::Now()
   float upHight = 0, impactForce = 0;
   Tween look_, push_, bounce_;
+  Ref<PigSystem_PigController> making_way_for_;  // the pig bound for a food that it runs off for
 };
 
 }  // namespace marl

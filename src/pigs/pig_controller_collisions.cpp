@@ -79,6 +79,9 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   if (other->isCatchPut) return;
 
   const bool runs = IsIn(State::RUN);
+  // Running off to make way for it, it runs on: that pig, shoved meanwhile, stands in its way, and a tumble would take
+  // it back beside the food.
+  if (runs && other == making_way_for_) return;
   // A meeting that may not stop both pigs ends before this pig gives way, not after. Giving way drops its next
   // thought, which nothing else would bring back, and it would stand there for good.
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
@@ -99,6 +102,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     if (makes_way) {
       Yield();
       doRun("Shipment");
+      making_way_for_ = other;
     }
     if (relation == Relation::kSame) {
       if (!runs && !may_stop_both) return;

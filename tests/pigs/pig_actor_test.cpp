@@ -139,6 +139,28 @@ TEST_F(StageTest, APigMakesWayForOneBoundForAFoodOnlyWhereTheMeetingWouldLeaveIt
   }
 }
 
+// Running off to make way for a pig bound for a food, a pig runs on when it meets that pig again, shoved meanwhile into
+// its way: a tumble would take it back beside the food. Any other pig tumbles it as ever.
+TEST_F(StageTest, APigRunningOffToMakeWayRunsOnPastThePigItMakesWayFor) {
+  const auto pig = AddPig({-5.8f, 0, 0}), hungry = AddPig({-4.3f, 0, 0}), other = AddPig({-4.3f, 0, 0.5f});
+  pig->object().SetEuler({0, 90, 0});
+  for (const auto& each : {pig, hungry, other}) each->data.weight = 10;
+  hungry->isFoodShow = true;
+  // Met ahead; the pen's edge is at -6.
+  const auto meet = [&](Ref<PigSystem_PigController> met) {
+    const Vec3 ahead = pig->object().Position() + Vec3(0.75f, 0.5f, 0);
+    pig->PigCollisionPig({.object = met->object(), .point = ahead}, director_->pen, 0.8f, false);
+  };
+  meet(hungry);
+  ASSERT_EQ(pig->current_state, State::RUN);
+  pig->object().SetPosition({-3, 0, 0});  // well away from the edge, which no longer holds a tumble back
+  meet(hungry);
+  EXPECT_EQ(pig->current_state, State::RUN);
+  meet(other);
+  EXPECT_EQ(pig->current_state, State::IMPACT_FRONT);
+  EXPECT_EQ(pig->Anim->GetInteger("State"), static_cast<int>(State::IMPACT_FRONT));
+}
+
 // The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work. The pig
 // stops where they met, and thinks again when the cleaner would.
 TEST_F(StageTest, TheCleanerShovesOnlyItselfAsideFromAnEqual) {
