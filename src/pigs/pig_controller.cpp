@@ -92,6 +92,7 @@ bool Pig::IsThinking() const {
 void Pig::PigStatesChange(State pigState, bool putDown) {
   if (pigState != current_state && IsIn(State::LOOKIDLE)) OnLookIdle(false);
   current_state = pigState;
+  if (pigState != State::RUN) making_way_for_ = nullptr;
   if (!isUnchi) canAnimationEvent = false;
   getPigCollider.reset();
   if (!Anim) return;

@@ -238,6 +238,11 @@ class PigSystem_PigController : public Component, public ContactListener {
   void TouchUpdatePos(const Pointers& pointers);
 
   State ImpactDirection(Vec3 contact) const;
+  // What a shove does to it: how far it goes, and which way, by the side it was met on (its impact state).
+  float ShoveForce(State pigAnimation, bool isPutDown) const;
+  Vec3 ShoveWay(State direction, bool isPutDown) const;
+  // Whether the pen's edge would hold back the shove or the tumble that a meeting at `contact` gives it as it is.
+  bool IsShoveHeld(Vec3 contact, const MinMaxData& limitPos) const;
   void GiveWay(PigSystem_PigController& other, Vec3 contact, const MinMaxData& limitPos, bool isItem);
   // `before` is the state it was in when the two met.
   // A walker also comes to rest there, unless it is the dung cleaner, which goes on with its work.
@@ -248,6 +253,7 @@ class PigSystem_PigController : public Component, public ContactListener {
   double first_press_at_ = 0;  // Touch::Now()
   float upHight = 0, impactForce = 0;
   Tween look_, push_, bounce_;
+  Ref<PigSystem_PigController> making_way_for_;  // the pig bound for a food that it runs off for
 };
 
 }  // namespace marl

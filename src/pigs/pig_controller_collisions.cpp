@@ -9,6 +9,8 @@ using State = PigActorState;
 
 constexpr float kLiftedY = 0.3f;
 constexpr double kSameWeightWithin = 5;
+// A shove that the pen's edge shortens by more than this is held back by it.
+constexpr float kHeldBeyond = 0.01f;
 
 bool IsImpact(State state) { return state >= State::IMPACT_FRONT && state <= State::IMPACT_BACK; }
 
@@ -77,6 +79,9 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   if (other->isCatchPut) return;
 
   const bool runs = IsIn(State::RUN);
+  // Running off to make way for it, it runs on: that pig, shoved meanwhile, stands in its way, and a tumble would take
+  // it back beside the food.
+  if (runs && other == making_way_for_) return;
   // A meeting that may not stop both pigs ends before this pig gives way, not after: giving way drops its next
   // thought, which nothing else would bring back, and it would stand there for good.
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
@@ -88,6 +93,17 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     GiveWay(*other, collision.point, limitPos, isItem);
     if (cleaner_stops) return;
   } else {
+    // A pig on its way to a food is shoved back and gives the food up, takes it again and comes back. A pig that the
+    // meeting would leave where it is, not shoved as it stands, or shoved or tumbling but held back by the pen's edge,
+    // would stay in its way, each meeting putting off its next thought, and the food beside it would never be eaten.
+    // Such a pig makes way.
+    const bool makes_way = other->isFoodShow && !isFoodShow && !isItem && may_stop_both &&
+                           (relation == Relation::kSame ? IsShoveHeld(collision.point, limitPos) : !IsMoving());
+    if (makes_way) {
+      Yield();
+      doRun("Shipment");
+      making_way_for_ = other;
+    }
     if (relation == Relation::kSame) {
       if (!runs && !may_stop_both) return;
       if (!runs) {
@@ -98,15 +114,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
         other->StandStill();
         other->PigStatesControl(false, idleTime);
       }
-      if (other->isFoodShow && may_stop_both && !isItem) {
-        // It makes way for one of its size on its way to a food, rather than stand and be shoved. Against a fence the
-        // shove would leave it beside the food, and each meeting put off its next thought, while the other, shoved
-        // in its turn, gave the food up, took it again and came back: for good.
-        Yield();
-        doRun("Shipment");
-      } else {
-        TakeBump(collision.point, limitPos, force, current_state, !isItem);
-      }
+      if (!makes_way) TakeBump(collision.point, limitPos, force, current_state, !isItem);
       if (cleaner_stops) return;
     }
     // Stopped just now or not, a pig that was running tumbles.
@@ -155,6 +163,14 @@ void Pig::Yield() {
   PigStatesControl(true);
 }
 
+bool Pig::IsShoveHeld(Vec3 contact, const MinMaxData& limitPos) const {
+  // A runner tumbles, as far as a pig set down is pushed.
+  const bool tumbles = IsIn(State::RUN);
+  const Vec3 wanted =
+      object().Position() + ShoveWay(ImpactDirection(contact), tumbles) * ShoveForce(current_state, tumbles);
+  return SqrMagnitude(CheckPigMoveRange(limitPos, wanted) - wanted) > kHeldBeyond * kHeldBeyond;
+}
+
 State Pig::ImpactDirection(Vec3 contact) const {
   const Vec3 to_contact = contact - object().Position();
   return PigReflectDirection(glm::dot(object().Right(), to_contact), glm::dot(object().Forward(), to_contact), false);
@@ -165,18 +181,27 @@ State Pig::PigReflectDirection(float rl, float fb, bool isPutDown) {
   return fb < 0 ? State::IMPACT_BACK : State::IMPACT_FRONT;
 }
 
+float Pig::ShoveForce(State pigAnimation, bool isPutDown) const {
+  float force = impactForce;
+  if (pigAnimation != State::RUN) force = GetBackForceData->CallWalkBackForceMultiple.Find(LevelInt).value_or(force);
+  if (isPutDown) force = GetBackForceData->CallCornerBackForceMultiple.Find(LevelInt).value_or(force);
+  return force;
+}
+
+Vec3 Pig::ShoveWay(State direction, bool isPutDown) const {
+  if (direction == State::IMPACT_FRONT) return -object().Forward();
+  if (direction == State::IMPACT_BACK) return object().Forward();
+  const Vec3 right = isPutDown ? -object().Right() : object().Right();
+  return direction == State::IMPACT_RIGHT ? -right : right;
+}
+
 void Pig::PigReflectForce(const MinMaxData& limitPos, State pigAnimation, bool isPutDown) {
   const bool was_running = pigAnimation == State::RUN;
-  if (!was_running) impactForce = GetBackForceData->CallWalkBackForceMultiple.Find(LevelInt).value_or(impactForce);
-  if (isPutDown) impactForce = GetBackForceData->CallCornerBackForceMultiple.Find(LevelInt).value_or(impactForce);
+  impactForce = ShoveForce(pigAnimation, isPutDown);
   if (m_NavMeshAgent) m_NavMeshAgent->SetEnabled(false);
 
-  Vec3 away = isPutDown ? -object().Right() : object().Right();
-  if (IsIn(State::IMPACT_RIGHT)) away = -away;
-  if (IsIn(State::IMPACT_FRONT)) away = -object().Forward();
-  if (IsIn(State::IMPACT_BACK)) away = object().Forward();
   const Vec3 from = object().Position();
-  Vec3 target = CheckPigMoveRange(limitPos, from + away * impactForce);
+  Vec3 target = CheckPigMoveRange(limitPos, from + ShoveWay(current_state, isPutDown) * impactForce);
   // So long a slide is cut to half its length. Halving the target's own coordinates instead would send the pig towards
   // the middle of the world, out of its pen.
   if (SqrMagnitude(target - from) > 2) target = CheckPigMoveRange(limitPos, from + (target - from) / 2.f);

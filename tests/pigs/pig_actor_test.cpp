@@ -81,16 +81,84 @@ TEST_F(StageTest, TheLighterPigGivesWayAndEqualsPushEachOther) {
   EXPECT_EQ(right->current_state, State::RUN);
 }
 
-// An equal on its way to a food is shoved as ever, but the pig in its way runs off rather than stand and be shoved.
-TEST_F(StageTest, APigMakesWayForAnEqualOnItsWayToAFood) {
-  const auto [left, right] = FacingPair();
-  right->isFoodShow = true;
-  Meet(*left, *right);
-  EXPECT_EQ(left->current_state, State::RUN);
-  EXPECT_FALSE(left->IsInvoking("PigLifeStates"));
-  RunFor(1);
-  EXPECT_NEAR(right->object().Position().x, 0.45f, 0.01f);
-  EXPECT_EQ(right->current_state, State::IDLE);
+// A pig in the way of one bound for a food makes way where the meeting would leave it there: as the bigger of the
+// two, which is not shoved as it stands, or as an equal whose shove or tumble the pen's edge holds back. Elsewhere the
+// meeting goes as any other: an equal is shoved off, a runner tumbles, a bigger pig on its way goes on. The pig bound
+// for the food is shoved in every case.
+TEST_F(StageTest, APigMakesWayForOneBoundForAFoodOnlyWhereTheMeetingWouldLeaveItThere) {
+  constexpr float kOpen = -1.5f, kAtEdge = -5.8f;  // the pen's edge is at -6
+  const struct {
+    const char* name;
+    float at;         // where it stands, facing the other, which is a step and a half further on
+    double heavier;   // than the other; by less than 5 they weigh the same
+    int levels_down;  // of the other below it
+    State doing;
+    bool food_bound;  // the other
+    State after, clip;
+    bool shoved;
+  } cases[] = {
+      {"an equal", kOpen, 0, 0, State::IDLE, true, State::IMPACT_FRONT, State::IDLE, true},
+      {"an equal at the edge", kAtEdge, 0, 0, State::IDLE, true, State::RUN, State::RUN, false},
+      {"an equal at the edge, met by a pig not bound for a food", kAtEdge, 0, 0, State::IDLE, false,
+       State::IMPACT_FRONT, State::IDLE, true},
+      {"a running equal", kOpen, 0, 0, State::RUN, true, State::IMPACT_FRONT, State::IMPACT_FRONT, true},
+      {"a running equal at the edge", kAtEdge, 0, 0, State::RUN, true, State::RUN, State::RUN, false},
+      {"a heavier one", kOpen, 6, 0, State::IDLE, true, State::RUN, State::RUN, false},
+      {"a heavier one asleep", kOpen, 6, 0, State::SLEEP, true, State::RUN, State::RUN, false},
+      {"a heavier one, met by a pig not bound for a food", kOpen, 6, 0, State::IDLE, false, State::IDLE, State::IDLE,
+       false},
+      {"a heavier one on a walk", kOpen, 6, 0, State::WALK, true, State::WALK, State::WALK, false},
+      {"a bigger one", kAtEdge, 0, 1, State::IDLE, true, State::RUN, State::RUN, false},
+      {"a bigger one that runs", kAtEdge, 0, 1, State::RUN, true, State::RUN, State::RUN, false},
+  };
+  for (const auto& [name, at, heavier, levels_down, doing, food_bound, after, clip, shoved] : cases) {
+    const auto pig = AddPig({at, 0, 0}), other = AddPig({at + 1.5f, 0, 0}, 5 - levels_down);
+    pig->object().SetEuler({0, 90, 0});
+    other->object().SetEuler({0, 270, 0});
+    pig->data.weight = 10 + heavier;
+    other->data.weight = 10;
+    if (doing == State::SLEEP) {
+      pig->doSleep();
+      RunFor(4);
+      ASSERT_EQ(pig->current_state, State::SLEEP) << name;
+    }
+    if (doing == State::RUN) pig->doRun();
+    if (doing == State::WALK) pig->doWalk();
+    other->isFoodShow = food_bound;
+    pig->PigCollisionPig({.object = other->object(), .point = {at + 0.75f, 0.5f, 0}}, director_->pen, 0.8f, false);
+    EXPECT_EQ(pig->current_state, after) << name << " " << StateName(pig->current_state);
+    EXPECT_EQ(pig->Anim->GetInteger("State"), static_cast<int>(clip)) << name;
+    if (after == State::RUN) EXPECT_FALSE(pig->IsInvoking("PigLifeStates")) << name;
+    EXPECT_FALSE(pig->SleepParticle->ActiveSelf()) << name;
+    if (pig->IsMoving()) pig->doIdle(true, 0);  // so that it stays put to be measured
+    RunFor(1);
+    const float slide = *other->GetBackForceData->CallWalkBackForceMultiple.Find(other->LevelInt);
+    EXPECT_NEAR(other->object().Position().x, at + 1.5f + slide, 0.01f) << name;
+    EXPECT_EQ(pig->object().Position().x != at, shoved) << name << " " << pig->object().Position().x;
+    for (Object* gone : {&pig->object(), &other->object()}) DestroyImmediate(*gone);
+  }
+}
+
+// Running off to make way for a pig bound for a food, a pig runs on when it meets that pig again, shoved meanwhile into
+// its way: a tumble would take it back beside the food. Any other pig tumbles it as ever.
+TEST_F(StageTest, APigRunningOffToMakeWayRunsOnPastThePigItMakesWayFor) {
+  const auto pig = AddPig({-5.8f, 0, 0}), hungry = AddPig({-4.3f, 0, 0}), other = AddPig({-4.3f, 0, 0.5f});
+  pig->object().SetEuler({0, 90, 0});
+  for (const auto& each : {pig, hungry, other}) each->data.weight = 10;
+  hungry->isFoodShow = true;
+  // Met ahead; the pen's edge is at -6.
+  const auto meet = [&](Ref<PigSystem_PigController> met) {
+    const Vec3 ahead = pig->object().Position() + Vec3(0.75f, 0.5f, 0);
+    pig->PigCollisionPig({.object = met->object(), .point = ahead}, director_->pen, 0.8f, false);
+  };
+  meet(hungry);
+  ASSERT_EQ(pig->current_state, State::RUN);
+  pig->object().SetPosition({-3, 0, 0});  // well away from the edge, which no longer holds a tumble back
+  meet(hungry);
+  EXPECT_EQ(pig->current_state, State::RUN);
+  meet(other);
+  EXPECT_EQ(pig->current_state, State::IMPACT_FRONT);
+  EXPECT_EQ(pig->Anim->GetInteger("State"), static_cast<int>(State::IMPACT_FRONT));
 }
 
 // The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work. The pig

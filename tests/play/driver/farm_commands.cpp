@@ -60,10 +60,16 @@ const Command spot_held("spot-held", 2, 3, [](Driver&, const Words& words) {
   marker.SetPosition(ground);
 });
 
-// park-pig NO X Z: it stands there until something happens to it. A pig that the scene puts back as a new one
-// meanwhile, as after a shipment that failed, is parked in its turn.
-const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
+// park-pig NO X Z [asleep] [thinking]: it stands there, or sleeps there, until something happens to it; `thinking`,
+// it thinks again after its usual rest. A pig that the scene puts back as a new one meanwhile, as after a shipment
+// that failed, is parked in its turn.
+const Command park("park-pig", 3, 5, [](Driver& driver, const Words& words) {
   constexpr int kMostPasses = 10;
+  bool asleep = false, thinking = false;
+  for (size_t i = 3; i < words.size(); ++i) {
+    if (words[i].text != "asleep" && words[i].text != "thinking") Fail("asleep or thinking, not " + words[i].text);
+    (words[i].text == "asleep" ? asleep : thinking) = true;
+  }
   Ref<PigSystem_PigController> parked;
   // The clip that was cut short asks for another tick as it ends, so a pig is parked for two passes.
   for (int pass = 0, same = 0; same < 2; ++pass, ++same) {
@@ -79,6 +85,13 @@ const Command park("park-pig", 3, 3, [](Driver& driver, const Words& words) {
     pig->doIdle(true, 0);
     driver.Wait(0.1f);
   }
+  if (asleep) {
+    parked->doSleep();
+    if (!driver.WaitUntil([&] { return parked && parked->IsIn(PigActorState::SLEEP); })) {
+      Fail("it does not fall asleep");
+    }
+  }
+  if (thinking) parked->PigStatesControl(false, parked->idleTime);
 });
 
 // walk-pig NO: it sets off on a walk of its own choosing.
