@@ -17,8 +17,8 @@ sql \"update pig_data set nType = 703, level = 4, arrival = '2030-03-04 08:10:00
 kind_names=("of its size" "6 heavier" "a level bigger")
 states=("" "thinking" "asleep" "asleep thinking")
 
-# Pig 1 is fond of sweet potatoes; the piglet is not wanted. The food may roll off the full pig's back towards the
-# fence.
+# Pig 1 is fond of sweet potatoes; the piglet is not wanted. The food may roll off the full pig's back down to the
+# fence, which stands some 0.6 behind it.
 meal() {
   local place=$1 full=$2 hungry=$3 pan=$4 kind=$5 state=$6
   cat <<PLAY
@@ -35,7 +35,7 @@ tap Btn_Food
 wait 0.6
 spot-held OnFullPig Pig_4
 drag Image_Food3 OnFullPig
-expect-at SweetPotato(Clone) Pig_4 0.7
+expect-at SweetPotato(Clone) Pig_4 1
 expect-sql "select count(*) from food_data" "0" 15
 expect-sql "select food like '% 3' from pig_data where no = 1" "1"
 PLAY
