@@ -81,7 +81,7 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
   const bool runs = IsIn(State::RUN);
   // Running off to make way for it, it runs on: that pig, shoved meanwhile, stands in its way, and a tumble would take
   // it back beside the food.
-  if (runs && other == making_way_for_) return;
+  if (runs && other == making_way_for_ && other->isFoodShow) return;
   // A meeting that may not stop both pigs ends before this pig gives way, not after: giving way drops its next
   // thought, which nothing else would bring back, and it would stand there for good.
   const bool may_stop_both = !IsUnpushable() && !other->IsUnpushable();
@@ -96,8 +96,9 @@ void Pig::PigCollisionPig(const Collision& collision, const MinMaxData& limitPos
     // A pig on its way to a food is shoved back and gives the food up, takes it again and comes back. A pig that the
     // meeting would leave where it is, not shoved as it stands, or shoved or tumbling but held back by the pen's edge,
     // would stay in its way, each meeting putting off its next thought, and the food beside it would never be eaten.
-    // Such a pig makes way.
-    const bool makes_way = other->isFoodShow && !isFoodShow && !isItem && may_stop_both &&
+    // Such a pig makes way, if it can run: an angry one stays to be shoved.
+    const bool makes_way = other->isFoodShow && !isFoodShow && !isItem && may_stop_both && !IsIn(State::ANGRY) &&
+                           !isPairPig &&
                            (relation == Relation::kSame ? IsShoveHeld(collision.point, limitPos) : !IsMoving());
     if (makes_way) {
       Yield();

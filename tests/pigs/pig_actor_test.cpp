@@ -159,6 +159,24 @@ TEST_F(StageTest, APigRunningOffToMakeWayRunsOnPastThePigItMakesWayFor) {
   meet(other);
   EXPECT_EQ(pig->current_state, State::IMPACT_FRONT);
   EXPECT_EQ(pig->Anim->GetInteger("State"), static_cast<int>(State::IMPACT_FRONT));
+  // Once that pig has given its food up, a run of another cause tumbles off it as off any other.
+  pig->doRun("");
+  hungry->isFoodShow = false;
+  meet(hungry);
+  EXPECT_EQ(pig->current_state, State::IMPACT_FRONT);
+}
+
+// An angry pig cannot run off: it stays and is shoved as the meeting has it.
+TEST_F(StageTest, AnAngryPigIsShovedRatherThanMakingWay) {
+  const auto pig = AddPig({-5.8f, 0, 0}), hungry = AddPig({-4.3f, 0, 0});
+  pig->object().SetEuler({0, 90, 0});
+  for (const auto& each : {pig, hungry}) each->data.weight = 10;
+  hungry->isFoodShow = true;
+  pig->PigStatesChange(State::ANGRY);
+  const Vec3 ahead = pig->object().Position() + Vec3(0.75f, 0.5f, 0);
+  pig->PigCollisionPig({.object = hungry->object(), .point = ahead}, director_->pen, 0.8f, false);
+  EXPECT_NE(pig->current_state, State::ANGRY);
+  EXPECT_NE(pig->current_state, State::RUN);
 }
 
 // The dung cleaner that meets a pig of its own size shoves only itself aside and goes on with its work. The pig
