@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/touch.h"
 #include "ui/kit/camera_crop.h"
 #include "ui/popups/common_animation.h"
@@ -25,23 +27,71 @@ class PopupStack : public testing::Test {
   CommonAnimation& stack = CommonAnimation::Instance();
 };
 
-TEST_F(PopupStack, TheDimmerStaysDirectlyBeneathTheTopPopup) {
+TEST_F(PopupStack, TheDimmerGoesBeneathTheTopPopupAndTheBlockerOverIt) {
   theme::Group(canvas, "Hud");
   Object &lower = AddPopup("Lower"), &upper = AddPopup("Upper");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* order;
+    bool settles = true;
+  };
+  const Step steps[] = {
+      {"the first popup", [&] { stack.PopUp(lower); }, "Hud BGdefend Lower "},
+      {"a second, while it grows", [&] { stack.PopUp(upper, true, false, {}, false, 0); },
+       "Hud Lower BGdefend Upper BGdefentRepaetTap ", false},
+      {"the second open", [] {}, "Hud Lower BGdefend Upper "},
+      {"the first again, which keeps its place", [&] { stack.PopUp(lower); }, "Hud Lower BGdefend Upper "},
+      {"the second closed", [&] { stack.PopDown(upper); }, "Hud BGdefend Lower "},
+      {"the dimmer taken away", [&] { stack.CloseBGDefend(); }, "Hud Lower "},
+      {"the dimmer shown again, where it was parked", [&] { stack.AdjustBGSliblingIndex(0); }, "Hud Lower "},
+      {"the dimmer placed again", [&] { stack.DefendEvent(); }, "Hud BGdefend Lower "},
+      {"and put one further down", [&] { stack.AdjustBGSliblingIndex(-1); }, "BGdefend Hud Lower "},
+      {"the last closed", [&] { stack.PopDown(lower); }, "Hud "},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    if (step.settles) RunFor(1);
+    EXPECT_EQ(Order(), step.order) << "after " << step.what;
+  }
+}
+
+TEST_F(PopupStack, TheBlockerLiesOverAMovingPopupWhereverItsParentStands) {
+  for (const char* name : {"Sky", "Hud", "Bar"}) theme::Group(canvas, name);
+  Object& popup = AddPopup("Popup");
+  const auto hit = [] { return Touch::HitTest(Screen::Size() / 2.f).target->name; };
+  stack.PopUp(popup);
+  RunFrame();
+  EXPECT_EQ(hit(), "BGdefentRepaetTap");
+  RunFor(1);
+  EXPECT_EQ(hit(), "Popup");
+  stack.PopDown(popup);
+  RunFrame();
+  EXPECT_EQ(hit(), "BGdefentRepaetTap");
+}
+
+TEST_F(PopupStack, APopupThatAnimatesItselfTakesTheDimmerAlongWhenItCloses) {
+  Object &lower = AddPopup("Lower"), &own = AddPopup("Own");
   stack.PopUp(lower);
   RunFor(1);
-  EXPECT_EQ(Order(), "Hud BGdefend Lower ");
+  stack.OutPopUp(own, true, false);
+  stack.FinishOutPopUp();
+  EXPECT_EQ(Order(), "Lower BGdefend Own ");
+  stack.OutPopDown(own, true);
+  EXPECT_EQ(Order(), "Lower BGdefend Own BGdefentRepaetTap ");
+  // Placed while Own was still on the stack, the dimmer now goes beneath Lower, not over it.
+  stack.FinishOutPopDown();
+  EXPECT_EQ(Order(), "BGdefend Lower ");
 
-  stack.PopUp(upper);
-  EXPECT_EQ(Order(), "Hud Lower BGdefend Upper BGdefentRepaetTap ");
+  stack.OutPopDown(lower, true);
+  stack.FinishOutPopDown();
+  EXPECT_EQ(Order(), "");
+  // The popup last handed over is closed again by every finish.
+  stack.PopUp(lower);
   RunFor(1);
-  stack.PopDown(upper);
-  RunFor(1);
-  EXPECT_EQ(Order(), "Hud BGdefend Lower ");
-
-  stack.PopDown(lower);
-  RunFor(1);
-  EXPECT_EQ(Order(), "Hud ");
+  stack.FinishOutPopDown();
+  EXPECT_EQ(Order(), "");
+  EXPECT_TRUE(stack.RecordList.empty());
 }
 
 TEST_F(PopupStack, APopupDestroyedWhileOpeningLeavesNothingInTheWay) {
@@ -53,13 +103,26 @@ TEST_F(PopupStack, APopupDestroyedWhileOpeningLeavesNothingInTheWay) {
   EXPECT_FALSE(Touch::HitTest(Screen::Size() / 2.f).target);
 }
 
-TEST_F(PopupStack, AClosingHandlerMayOpenTheSamePopupAgain) {
+TEST_F(PopupStack, APopupOpenedAgainBeforeItsShrinkEndsStaysOpen) {
   Object& popup = AddPopup("Popup");
-  stack.PopUp(popup);
-  RunFor(1);
-  stack.PopDown(popup, true, [&] { stack.PopUp(popup); });
-  RunFor(1);
-  EXPECT_EQ(Order(), "BGdefend Popup ");
+  const std::function<void(Action)> closings[] = {
+      [&](Action open) { stack.PopDown(popup, true, open); },
+      [&](Action open) {
+        stack.PopDown(popup);
+        RunFrame();
+        open();
+      },
+  };
+  for (const auto& close : closings) {
+    stack.PopUp(popup);
+    RunFor(1);
+    close([&] { stack.PopUp(popup); });
+    RunFor(1);
+    EXPECT_EQ(Order(), "BGdefend Popup ");
+    EXPECT_EQ(popup.LocalScale(), Vec3(1));
+    stack.PopDown(popup);
+    RunFor(1);
+  }
 }
 
 TEST_F(PopupStack, CamerasAreLetterboxedOutsideTheAllowedShapes) {

@@ -5,13 +5,14 @@
 namespace marl {
 
 void UILockControl::ButtonlockControl(bool state, const Ref<Object>& except) {
-  if (IsControl || IsSkip) return;
+  if (IsControl || IsSkip || buttons_.empty()) return;
   usable_ = state;
   for (const Ref<Button>& button : buttons_) {
     if (!button) continue;
-    const Object& element = button->object();
-    if (except != &element) button->SetLock(kPanelLock, !state && element.name != "Btn_AdFoodPrompt");
-    if (state && element.name != "Btn_ADBornTime") button->SetInteractable(true);
+    Object& element = button->object();
+    const Ref<Graphic> picture = element.Get<Graphic>();
+    if (picture && except != &element && element.name != "Btn_AdFoodPrompt") picture->takes_taps = state;
+    if (element.name != "Btn_ADBornTime") button->SetInteractable(state);
   }
 }
 

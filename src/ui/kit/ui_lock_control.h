@@ -12,7 +12,9 @@ class UILockControl : public Component {
  public:
   bool IsControl = false, IsSkip = false;  // either turns locking off
 
-  // `state` true makes the buttons usable. The advertisement buttons and `except` keep part of their own state.
+  // `state` false greys the buttons and lets taps pass through their pictures; true makes them usable again. The
+  // pictures of "Btn_AdFoodPrompt" and of `except` keep their taps as they were, and "Btn_ADBornTime" stays as
+  // interactable as its screen left it.
   void ButtonlockControl(bool state, const Ref<Object>& except = nullptr);
   // After the panel's content has changed: finds its buttons again and locks them, unless it is open already.
   void UpdateBtnNum();

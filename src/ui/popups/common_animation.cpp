@@ -77,6 +77,8 @@ void CommonAnimation::PopDown(Ref<Object> go, bool closeDefend, Action action, R
       .OnComplete([=, this] {
         CloseBGdefentRepaet();
         if (action) Guarded("closing a popup", action);
+        // A popup opened again before its shrink ended is on the stack, over the dimmer: closing it now would leave
+        // the dimmer over the screen with nothing on it to close.
         const bool reopened = std::ranges::find(RecordList, popup) != RecordList.end();
         if (popup && !DontClose && !reopened) popup->SetActive(false);
       });
@@ -103,15 +105,20 @@ void CommonAnimation::OutPopDown(Object& go, bool closeDefend, Ref<Object> Reset
   DefendEvent();
 }
 
+// The dimmer was placed while the popup was still on the stack, so beneath the popup itself; now that it has left,
+// the dimmer goes under the next popup, or away with the last.
 void CommonAnimation::FinishOutPopDown() {
   CloseBGdefentRepaet();
   if (!closing_by_itself_) return;
   closing_by_itself_->SetActive(false);
-  Prune(std::exchange(closing_by_itself_, nullptr).get());
+  Prune(closing_by_itself_.get());
   CloseBGDefend();
   DefendEvent();
 }
 
+// Directly beneath the top, on opening as on closing. Set one place below where the top stood before it came in, a
+// dimmer that comes from elsewhere would fall beneath the top's lower neighbour as well and leave that bright and
+// live: the notices page, and its Close, under an open notice.
 void CommonAnimation::DefendEvent() {
   Prune();
   if (RecordList.empty()) return;
@@ -125,8 +132,10 @@ void CommonAnimation::DefendEvent() {
 }
 
 void CommonAnimation::AdjustBGSliblingIndex(int num) {
-  DefendEvent();
-  if (!RecordList.empty()) dimmer_->SetSiblingIndex(dimmer_->SiblingIndex() + num);
+  Prune();
+  if (RecordList.empty()) return;
+  const int i = RecordList.back()->SiblingIndex();
+  Cover(dimmer_, "BGdefend", kDimmerAlpha).SetSiblingIndex(std::max(0, i - 1 + num));
 }
 
 void CommonAnimation::Defend() {
@@ -166,7 +175,9 @@ void CommonAnimation::Park(const Ref<Object>& cover) {
 }
 
 // Until the popup has finished growing or shrinking, every touch and the wheel land on the blocker and are lost: for
-// the tween's time, however often the window draws.
+// the tween's time, however often the window draws. The blocker lies over the popup too: set two places past its
+// parent's own index, it would mostly fall beneath the popup and the dimmer and block nothing, and a second tap on a
+// shrinking popup's button would do its work again (a quick double tap on Buy would buy twice).
 void CommonAnimation::BlockTaps(Object& go) {
   moving_ = go;
   Object& blocker = Cover(blocker_, "BGdefentRepaetTap", 0);

@@ -31,7 +31,8 @@ class CommonAnimation : public Component {
   void OpenDefend(bool OverLay = false, bool CloseRotate = false);
   void CloseDefend() { PopDown(nullptr); }
 
-  // The bookkeeping alone, for a popup that animates itself and then calls the matching Finish.
+  // The bookkeeping alone, for a popup that animates itself and then calls the matching Finish. FinishOutPopDown closes
+  // the popup last handed to OutPopDown, again on every call.
   void OutPopUp(Object& go, bool Defend, bool FrontCanvas, bool OverLay = false, bool NeedRotation = false);
   void FinishOutPopUp() { CloseBGdefentRepaet(); }
   void OutPopDown(Object& go, bool closeDefend, Ref<Object> ResetTransform = nullptr);
@@ -39,6 +40,7 @@ class CommonAnimation : public Component {
 
   // The dimmer and the tap blocker
   void DefendEvent();  // puts the dimmer directly beneath the top popup
+  // Shows the dimmer, in the parent it is in, at the top popup's index - 1 + `num` (at least 0).
   void AdjustBGSliblingIndex(int num);
   void Defend();
   void CloseBGDefend() { Park(dimmer_); }
