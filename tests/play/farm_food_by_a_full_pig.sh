@@ -5,7 +5,7 @@
 # next thought to come or none; at 60 drawings a second and at 12. Each place and kind of pig is played at a seed of
 # its own, the full pig's state taken in turn. The owner is made once; each game starts on a copy.
 set -euo pipefail
-. "$(dirname "$0")/setup/farmer_games.sh" "$1"
+. "$(dirname "$0")/setup/games.sh" "$1"
 
 # The full pig, 4, weighs 10 as the hungry one, 1, does; or more; or pig 1 is still a level from grown.
 kinds=(
@@ -67,12 +67,7 @@ for at in "${!places[@]}"; do
   for kind in "${!kinds[@]}"; do
     seed=$((at * ${#kinds[@]} + kind + 1))
     state=${states[(at + kind) % ${#states[@]}]}
-    for rate in 60 12; do
-      if ! meal "$place" "$full" "$hungry" "$pan" "$kind" "$state" | game "$seed" "$rate"; then
-        echo "the food was not eaten: seed $seed, $rate a second, the full pig ${kind_names[kind]} at $full" \
-          "(${state:-awake}), the hungry pig at $hungry"
-        exit 1
-      fi
-    done
+    what="the food by the full pig ${kind_names[kind]} at $full (${state:-awake}), the hungry pig at $hungry"
+    meal "$place" "$full" "$hungry" "$pan" "$kind" "$state" | at_both_rates "$seed" "$what, seed $seed"
   done
 done

@@ -3,7 +3,7 @@
 # a second and at 12, over several seeds. The food is let go beyond the corner, so it comes to rest in the corner
 # itself, further from the pig's walk than it can step. The owner is made once; each game starts on a copy.
 set -euo pipefail
-. "$(dirname "$0")/setup/farmer_games.sh" "$1"
+. "$(dirname "$0")/setup/games.sh" "$1"
 
 # Pigs 4 and 10 are full and out of the way; pig 1, fond of sweet potatoes, waits a few steps
 # from the corner.
@@ -41,11 +41,6 @@ corners=(
 for at in "${!corners[@]}"; do
   IFS='|' read -r place pig pan beyond <<<"${corners[at]}"
   for seed in $((at * 2 + 1)) $((at * 2 + 2)); do
-    for rate in 60 12; do
-      if ! meal "$place" "$pig" "$pan" "$beyond" | game "$seed" "$rate"; then
-        echo "the food was not eaten: seed $seed, $rate a second, food beyond $beyond"
-        exit 1
-      fi
-    done
+    meal "$place" "$pig" "$pan" "$beyond" | at_both_rates "$seed" "the food beyond $beyond, seed $seed"
   done
 done

@@ -4,18 +4,13 @@
 # 10 % when it bears none, as a touch screen's. Without times they also go within 3 % at a steady 60 and within 10 %
 # at 30, 20 and 12. Each figure is printed, so that a failed run shows them all.
 set -euo pipefail
-bin=$(realpath "$1")
-cd "$(dirname "$0")"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$bin/marl-drive" --data "$work/owner" setup/established.play
+. "$(dirname "$0")/setup/games.sh" "$1" setup/established.play
 
 # view_x OPTIONS... <GESTURE: how far across the map looks once the gesture has glided out, from a fresh copy of the
 # owner.
 view_x() {
-  rm -rf "$work/game" && cp -r "$work/owner" "$work/game"
   { printf 'scene MapScene\nwait 2\nexpect-view x -0.001 0.001\n'; cat; printf 'wait 4\nprint-view\n'; } |
-    "$bin/marl-drive" --data "$work/game" "$@" - | sed -n 's/^view x=\([^ ]*\) .*/\1/p'
+    fresh "$@" | sed -n 's/^view x=\([^ ]*\) .*/\1/p'
 }
 
 # The gestures start at the middle of the map and move it left, clear of its edges.
