@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "gamestate/pig_data_manager.h"
 #include "ui/overlay/common_ui_manager.h"
+#include "ui/theme.h"
 
 namespace marl {
 namespace {
@@ -85,6 +86,10 @@ void NewsNextPageSetting::SetPageData(int page_type, NewsType news_type, int rou
     LegendTitleImage->object().SetActive(is_legends);
     RankImage->object().SetActive(news_type == NewsType::SHIPMENT_RANK);
   }
+  // A title beside a picture starts after it; one without is centred on its page.
+  const bool pictured = page_type == LEFT_PAGE && (is_legends || news_type == NewsType::SHIPMENT_RANK);
+  RectOf(side.title_text->object()).Place(pictured ? theme::TopRight(0, -62, 600, 96) : theme::TopStrip(96, 62));
+  side.title_text->alignment = pictured ? anchor::kLeft : anchor::kCenter;
 
   const int player = gamestate::OwnerNo();
   for (int i = 0; i < kSlots; ++i) {
